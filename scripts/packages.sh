@@ -1,0 +1,17 @@
+# Debian packages the build needs, installed when any is missing.
+BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev fonts-liberation libbenchmark-dev libboost-graph-dev"
+
+ensure_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+        $sudo apt-get update
+        $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}

@@ -1,0 +1,39 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "platform/Files.h"
+
+namespace testsupport {
+
+ProgramFolder::ProgramFolder() : dir_(QDir::tempPath() + "/brindel-prog-XXXXXX")
+{
+    platform::setProgramFolderOverride(path());
+}
+
+ProgramFolder::~ProgramFolder() { platform::setProgramFolderOverride(QString()); }
+
+QString ProgramFolder::path() const { return dir_.path() + "/"; }
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString buildFolder() { return QString::fromUtf8(BRINDEL_BUILD_DIR) + "/"; }
+
+} // namespace testsupport
