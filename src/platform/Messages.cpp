@@ -1,0 +1,70 @@
+#include "Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+MessageResponder& responder()
+{
+    static MessageResponder r;
+    return r;
+}
+} // namespace
+
+QString messageText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
+
+MsgResult ShowMessage(MsgKind kind, const QString& text, MsgButtons buttons)
+{
+    if (responder())
+        return responder()(MessageShown{kind, buttons, text});
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QApplication::applicationName().isEmpty() ? QStringLiteral("Brindel") : QApplication::applicationName());
+    box.setText(messageText(text));
+    switch (kind) {
+    case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+    case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+    QPushButton* ok = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* cancel = nullptr;
+    if (buttons == MsgButtons::Ok) {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    } else {
+        yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        if (buttons == MsgButtons::YesNoCancel)
+            cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+    }
+    box.setDefaultButton(ok ? ok : yes);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    else if (no)
+        box.setEscapeButton(no);
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    if (clicked == yes && yes)
+        return MsgResult::Yes;
+    if (clicked == no && no)
+        return MsgResult::No;
+    if (cancel && (clicked == cancel || !clicked))
+        return MsgResult::Cancel;
+    if (!ok && !clicked)
+        return MsgResult::No;
+    return MsgResult::Ok;
+}
+
+} // namespace platform

@@ -1,0 +1,123 @@
+#include "Panel.h"
+
+#include <QColor>
+#include <QFont>
+
+#include "art/Art.h"
+
+namespace {
+const QColor kPozadi(168, 152, 144);
+const QColor kKarta(233, 197, 99);
+const QColor kNavy(0, 0, 128);
+
+void setColour(QWidget* w, const QColor& background, const QColor& text = kNavy)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Button, background);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+platform::ImageBox* pictureBox(QWidget* parent, const QString& name, int x, int y)
+{
+    auto* box = new platform::ImageBox(parent);
+    box->setPicture(art::picture(name));
+    const QSize size = box->picture().isNull() ? QSize(0, 0) : box->picture().size();
+    box->setGeometry(x, y, size.width(), size.height());
+    return box;
+}
+} // namespace
+
+Tform1::Tform1(QWidget* parent) : QWidget(parent)
+{
+    resize(632, 425);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setColour(this, kPozadi);
+
+    Trasa = new QWidget(this);
+    Trasa->setGeometry(15, 25, W() - 25, 215);
+    setColour(Trasa, kPozadi);
+    ImTrasa = new platform::ImageBox(Trasa);
+    ImTrasa->setGeometry(0, 0, 1600, 215);
+    ImTrasa->makePicture(1600, 215, kPozadi);
+
+    TrasaZpet = pictureBox(Trasa, QStringLiteral("TrasaZpet"), 0, 59);
+    TrasaZpet->resize(25, 25);
+    TrasaZpet->hide();
+
+    Starty = new QFrame(Trasa);
+    Starty->setGeometry(16, 0, 313, 215);
+    Starty->setFrameShape(QFrame::Panel);
+    Starty->setFrameShadow(QFrame::Raised);
+    setColour(Starty, kPozadi);
+    LStartovniMisto = new QLabel(QStringLiteral("Startovní místo:"), Starty);
+    LStartovniMisto->setGeometry(13, 9, 99, 19);
+    setColour(LStartovniMisto, kKarta);
+    EStart = new QLineEdit(Starty);
+    EStart->setGeometry(112, 9, 190, 19);
+    setColour(EStart, kKarta);
+    ListStartu = new platform::ListView(Starty);
+    ListStartu->setGeometry(13, 28, 290, 178);
+    ListStartu->setColumns({QStringLiteral("Název"), QStringLiteral("Výška")}, {190, 80}, false);
+    ListStartu->setIcons(&art::Ikonky());
+    ListStartu->setSortedByCaption(true);
+    setColour(ListStartu, kKarta);
+    Starty->hide();
+
+    Dalsi = new QFrame(Trasa);
+    Dalsi->setGeometry(0, 15, 306, 185);
+    Dalsi->setFrameShape(QFrame::Panel);
+    Dalsi->setFrameShadow(QFrame::Raised);
+    setColour(Dalsi, kPozadi);
+    ListUzlu = new platform::ListView(Dalsi);
+    ListUzlu->setGeometry(5, 8, 290, 167);
+    ListUzlu->setColumns({QStringLiteral("Název"), QStringLiteral("Vzdál"), QStringLiteral("Výška")}, {170, 50, 50}, false);
+    ListUzlu->setIcons(&art::Ikonky());
+    ListUzlu->setSortedByCaption(true);
+    setColour(ListUzlu, kKarta);
+    Dalsi->hide();
+
+    CHledat = new QComboBox(this);
+    CHledat->setEditable(true);
+    CHledat->setInsertPolicy(QComboBox::NoInsert);
+    CHledat->setGeometry(0, 0, 132, 21);
+    setColour(CHledat, QColor(153, 201, 251));
+    CHledat->hide();
+
+    BtnZpet = pictureBox(this, QStringLiteral("BtnZpet"), 10, 245);
+    BtnVpred = pictureBox(this, QStringLiteral("BtnVpred"), W() - 50, 245);
+    Lista = pictureBox(this, QStringLiteral("Lista"), 304, 245);
+    Lista2 = pictureBox(this, QStringLiteral("Lista2"), 306, 247);
+    for (auto* b : {BtnZpet, BtnVpred, Lista, Lista2})
+        b->hide();
+
+    Cesty = new QWidget(this);
+    Cesty->setGeometry(15, 25, W() - 25, 215);
+    setColour(Cesty, kPozadi);
+    ListTrasy = new platform::ListView(Cesty);
+    ListTrasy->setGeometry(0, 0, W() - 25, 215);
+    ListTrasy->setColumns({QString(), QStringLiteral("Trasa"), QStringLiteral("km"), QStringLiteral("Poznámka")},
+                          {0, 120, 60, W() - 25 - 180}, true);
+    ListTrasy->setSortedByCaption(true);
+    Cesty->hide();
+
+    Profil = new QScrollArea(this);
+    Profil->setGeometry(15, 275, W() - 25, H() - 285);
+    Profil->setFrameShape(QFrame::NoFrame);
+    Profil->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Profil->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ImProfil = new platform::ImageBox;
+    ImProfil->makePicture(1600, 1200, Qt::white);
+    ImProfil->resize(1600, 1200);
+    Profil->setWidget(ImProfil);
+
+    MUlozit = new QAction(QStringLiteral("Uložit"), this);
+    MUlozit->setEnabled(false);
+    MPridatDoDeniku = new QAction(QStringLiteral("Přidat do deníku..."), this);
+    MPridatDoDeniku->setEnabled(false);
+}
