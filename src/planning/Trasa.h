@@ -1,0 +1,51 @@
+#pragma once
+// The current route: an ordered list of points, each holding a place name. There is exactly
+// one current route; the strip, the search and the route file all work on it.
+#include <QString>
+#include <vector>
+
+struct TBod {
+    QString Nazev; // compared with place names exactly
+};
+
+// The points in route order. A vector gives first, last, next and previous in constant time;
+// point n (1-based) is BodyTrasy[n - 1].
+inline std::vector<TBod> BodyTrasy;
+// Name of the route in the region's route file; empty = never saved ("Bez názvu").
+inline QString JmenoTrasy;
+// 1-based number of the first point shown on the strip; at least 1.
+inline int PrvniZobrazeny = 1;
+
+inline constexpr int SirkaKarty = 97;
+
+// The count always equals the list's length, so it is derived rather than kept apart.
+inline int PocetBoduTrasy() { return int(BodyTrasy.size()); }
+inline TBod* PrvniBod() { return BodyTrasy.empty() ? nullptr : &BodyTrasy.front(); }
+inline TBod* PosledniBod() { return BodyTrasy.empty() ? nullptr : &BodyTrasy.back(); }
+
+void PridejBod(const QString& nazev);
+
+struct VzdalenostBoduVysledek {
+    double km = 0;               // from the start to point n - 1
+    const TBod* bod = nullptr;   // point n, or none when n exceeds the count
+};
+VzdalenostBoduVysledek VzdalenostBodu(int n);
+
+// Cards in view: the strip panel's width div the card spacing.
+int KaretVZobrazeni();
+// PrvniZobrazeny that shows the route's end: count - cards in view + 4, at least 1.
+int KoncovaPozice();
+
+// Window-side route operations.
+void NovaTrasa();
+void ZacniTrasu();
+void PridejDalsiMisto();
+void PridejNavazujiciMisto(const QString& from);
+void OdeberPosledniMisto();
+void PrekresliTrasu();
+void PosunZpet();
+void PosunVpred();
+void OtocTrasu(); // the route menu's "Otočit trasu"
+
+// The route's state on the route menu: "Uložit" on only for a named route.
+void OznacZmenuTrasy();
