@@ -1,0 +1,86 @@
+#pragma once
+// The network of the open region: its places and paths, the change flags, the region name and
+// the selections that a command of the main window, the map or a dialog works on.
+// A place is identified by its name everywhere; only the selections and the route search's
+// predecessor hold references to records.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <list>
+
+// Elevation shape of a path, stated from place 1 towards place 2.
+// The points are numbered 1..5 as the user sees them; point i lives at index i - 1.
+struct TTvarCesty {
+    std::int32_t PocetBodu = 0;               // points in use, 0..5
+    std::array<double, 5> Vzdalenosti{};      // km from place 1
+    std::array<std::int32_t, 5> Vysky{};      // metres
+};
+inline constexpr int MaxBoduTvaru = 5;
+
+struct TUzel {
+    QString Nazev;
+    QString Vyska;  // whole metres as typed, may be negative
+    QString Pozn;
+    QString Obr;    // picture file reference, empty when none
+    QString Text;   // description file reference, empty when none
+    std::uint8_t Typ = 0;
+    double X = 0;   // longitude in degrees, 0 = no coordinate
+    double Y = 0;   // latitude in degrees, 0 = no coordinate
+    // Working fields of the route search, meaningless elsewhere.
+    double VzdalenostHledani = 0;
+    bool Zpracovano = false;
+    TUzel* Predchudce = nullptr;
+};
+
+struct THrana {
+    QString Uzel1;
+    QString Uzel2;
+    QString Delka;  // km as decimal text with "."
+    QString Pozn;
+    std::uint8_t Cesta = 0;
+    std::uint8_t Znaceni = 0;   // cycle trail marking
+    std::uint8_t Znaceni2 = 0;  // hiking trail marking
+    TTvarCesty Tvar;
+};
+
+// The lists own their records; std::list keeps the selections' addresses valid while other
+// records come and go. The head of a list is its front: loaders push_back in file order, a
+// record made in a dialog is push_front, and list order replaces a "next" field.
+inline std::list<TUzel> Uzly;
+inline std::list<THrana> Hrany;
+
+inline bool ZmenaUzlu = false;
+inline bool ZmenaHran = false;
+
+// Folder name and base file name of the open region.
+inline QString JmenoOblasti;
+// The user's own region, kept in the INI form.
+inline const QString UzivatelskaOblast = QStringLiteral("Uživatelská oblast");
+
+// Non-owning; nullptr = nothing selected.
+inline TUzel* VybranyUzel = nullptr;
+inline TUzel* VybranyUzel2 = nullptr;
+inline THrana* VybranaHrana = nullptr;
+
+// Lookups compare exactly as stored; the record nearer the head wins.
+TUzel* NajdiUzel(const QString& nazev);
+TUzel* NajdiUzelBezVelikosti(const QString& nazev);
+THrana* NajdiHranu(const QString& nazev1, const QString& nazev2);
+
+// Getters that tolerate a missing record by giving the caller's default.
+int PocetBoduTvaru(const THrana* h, int vychozi);
+QString DelkaHrany(const THrana* h, const QString& vychozi);
+QString VyskaUzlu(const TUzel* u, const QString& vychozi);
+double PolohaXUzlu(const TUzel* u, double vychozi);
+double PolohaYUzlu(const TUzel* u, double vychozi);
+QString PoznamkaUzlu(const TUzel* u, const QString& vychozi);
+QString PoznamkaHrany(const THrana* h, const QString& vychozi);
+int TypUzlu(const TUzel* u, int vychozi);
+bool UzelMaText(const TUzel* u, bool vychozi);
+bool UzelMaObrazek(const TUzel* u, bool vychozi);
+int TypHrany(const THrana* h, int vychozi);
+int Znaceni1Hrany(const THrana* h, int vychozi);
+int Znaceni2Hrany(const THrana* h, int vychozi);
+
+// Frees every place and path, clears the place search combo and both change flags.
+void VymazDatabazi();
