@@ -1,27 +1,51 @@
 #include "Art.h"
 
-namespace art {
+#include <QHash>
 
-QImage picture(const QString&) { return {}; }
-QStringList pictureNames() { return {}; }
+#include "Paint.h"
+
+namespace art {
+namespace {
+
+struct Pictures {
+    QHash<QString, QImage> byName;
+    QStringList names;
+};
+
+// Drawn once, on first use, and kept for the life of the program.
+const Pictures& pictures()
+{
+    static const Pictures all = [] {
+        detail::Catalogue list;
+        detail::addStripPictures(list);
+        detail::addSkinPictures(list);
+        detail::addMapPictures(list);
+        detail::addGlyphPictures(list);
+        Pictures p;
+        for (auto& [name, image] : list) {
+            p.names.append(name);
+            p.byName.insert(name, image);
+        }
+        return p;
+    }();
+    return all;
+}
+
+} // namespace
+
+QImage picture(const QString& name) { return pictures().byName.value(name); }
+
+QStringList pictureNames() { return pictures().names; }
 
 const std::vector<QImage>& Ikonky()
 {
-    static const std::vector<QImage> icons = [] {
-        std::vector<QImage> v;
-        for (int i = 0; i < 41; ++i) {
-            QImage img(16, 16, QImage::Format_ARGB32);
-            img.fill(Qt::transparent);
-            v.push_back(img);
-        }
-        return v;
-    }();
+    static const std::vector<QImage> icons = detail::drawPlaceIcons();
     return icons;
 }
 
 const std::vector<QImage>& ILMenu()
 {
-    static const std::vector<QImage> icons;
+    static const std::vector<QImage> icons = detail::drawMenuIcons();
     return icons;
 }
 
