@@ -1,0 +1,295 @@
+#include "Canvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Qt puts pixel (x, y) at the square from (x, y) to (x + 1, y + 1); the canvas names the
+// pixel's centre.
+QPointF centre(QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); }
+
+// Half a pixel along the segment, so that cutting the line square at its ends still covers
+// the end pixels.
+QPointF halfStep(QPoint from, QPoint to)
+{
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    const double len = std::hypot(dx, dy);
+    return QPointF(dx / len * 0.5, dy / len * 0.5);
+}
+
+Qt::PenStyle qtStyle(PenStyle style, int width)
+{
+    if (width > 1)
+        return style == PenStyle::Clear ? Qt::NoPen : Qt::SolidLine;
+    switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::Clear: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+QPainter::CompositionMode penComposition(PenMode mode)
+{
+    return mode == PenMode::Not ? QPainter::RasterOp_NotDestination
+                                : QPainter::CompositionMode_SourceOver;
+}
+
+} // namespace
+
+QColor bgrColor(unsigned bbggrr)
+{
+    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
+QFont CanvasFont::toQFont() const
+{
+    QFont f(name);
+    if (pixelHeight > 0)
+        f.setPixelSize(pixelHeight);
+    else
+        f.setPointSize(size > 0 ? size : 1);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+Canvas::Canvas(QImage& image) : Canvas(static_cast<QPaintDevice*>(&image))
+{
+    image_ = &image;
+}
+
+Canvas::Canvas(QPaintDevice* device) : owned_(std::make_unique<QPainter>()), painter_(owned_.get())
+{
+    if (device && device->width() > 0 && device->height() > 0)
+        painter_->begin(device);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+Canvas::Canvas(QPainter& painter, QImage* image) : painter_(&painter), image_(image)
+{
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+Canvas::~Canvas()
+{
+    if (owned_ && owned_->isActive())
+        owned_->end();
+}
+
+bool Canvas::ready() const { return painter_->isActive(); }
+
+void Canvas::preparePen()
+{
+    if (!madeValid_ || !(madeFrom_ == pen)) {
+        made_ = QPen(pen.color);
+        made_.setWidth(std::max(1, pen.width));
+        made_.setStyle(qtStyle(pen.style, pen.width));
+        made_.setCapStyle(Qt::FlatCap);
+        made_.setJoinStyle(Qt::RoundJoin);
+        madeFrom_ = pen;
+        madeValid_ = true;
+    }
+    painter_->setPen(made_);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->setCompositionMode(penComposition(pen.mode));
+}
+
+void Canvas::strokeLine(QPoint from, QPoint to)
+{
+    if (from == to || !ready() || pen.style == PenStyle::Clear)
+        return;
+    const QPointF h = halfStep(from, to);
+    preparePen();
+    painter_->drawLine(QLineF(centre(from) - h, centre(to) + h));
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    strokeLine(penPos_, to);
+    penPos_ = to;
+}
+
+void Canvas::Polyline(const QVector<QPoint>& points)
+{
+    if (points.isEmpty())
+        return;
+    penPos_ = points.back();
+    QVector<QPoint> pts;
+    for (const QPoint& p : points)
+        if (pts.isEmpty() || pts.back() != p)
+            pts.append(p);
+    if (pts.size() < 2 || !ready() || pen.style == PenStyle::Clear)
+        return;
+    const bool closed = pts.size() > 2 && pts.front() == pts.back();
+    QPolygonF shape;
+    for (const QPoint& p : pts)
+        shape.append(centre(p));
+    preparePen();
+    if (closed) {
+        shape.removeLast();
+        painter_->drawPolygon(shape);
+    } else {
+        shape.first() -= halfStep(pts[0], pts[1]);
+        shape.last() += halfStep(pts[pts.size() - 2], pts.back());
+        painter_->drawPolyline(shape);
+    }
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (!ready())
+        return;
+    const QPointF c((x1 + x2) / 2.0 + 0.5, (y1 + y2) / 2.0 + 0.5);
+    const double rx = std::abs(x2 - x1) / 2.0;
+    const double ry = std::abs(y2 - y1) / 2.0;
+    if (brush.style == BrushStyle::Solid && rx > 0 && ry > 0) {
+        QPainterPath inside;
+        inside.addEllipse(c, rx, ry);
+        painter_->fillPath(inside, brush.color);
+    }
+    if (pen.style == PenStyle::Clear)
+        return;
+    if (pen.width <= 1 && pen.style != PenStyle::Solid) {
+        preparePen();
+        painter_->drawEllipse(c, rx, ry);
+    } else {
+        // The ring is filled as a path rather than stroked: Qt's stroker leaves a hole in
+        // the middle of a small ellipse under a wide pen, where a dot must be solid, and its
+        // own ellipse filler rounds the edge differently from a path.
+        const double half = std::max(1, pen.width) / 2.0;
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addEllipse(c, rx + half, ry + half);
+        if (rx > half && ry > half)
+            ring.addEllipse(c, rx - half, ry - half);
+        painter_->setCompositionMode(penComposition(pen.mode));
+        painter_->fillPath(ring, pen.color);
+    }
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!ready())
+        return;
+    if (brush.style == BrushStyle::Solid)
+        painter_->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                 QPoint(std::max(x1, x2), std::max(y1, y2))),
+                           brush.color);
+    const QPoint pos = penPos_;
+    Polyline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}});
+    penPos_ = pos;
+}
+
+void Canvas::FillRect(int left, int top, int right, int bottom)
+{
+    if (!ready() || brush.style == BrushStyle::Clear || right <= left || bottom <= top)
+        return;
+    painter_->fillRect(QRect(left, top, right - left, bottom - top), brush.color);
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    const int width = TextWidth(text);
+    if (ready()) {
+        const QFont f = font.toQFont();
+        const QFontMetrics metrics(f, painter_->device());
+        painter_->save();
+        painter_->translate(x, y);
+        if (font.escapement != 0)
+            painter_->rotate(-font.escapement / 10.0);
+        if (brush.style == BrushStyle::Solid)
+            painter_->fillRect(QRect(0, 0, width, metrics.height()), brush.color);
+        painter_->setFont(f);
+        painter_->setPen(font.color);
+        painter_->drawText(0, metrics.ascent(), text);
+        painter_->restore();
+    }
+    penPos_ = QPoint(x + width, y);
+}
+
+void Canvas::TextRect(int left, int top, int right, int bottom, int x, int y, const QString& text)
+{
+    if (!ready() || right <= left || bottom <= top)
+        return;
+    const QRect box(left, top, right - left, bottom - top);
+    painter_->save();
+    if (brush.style == BrushStyle::Solid)
+        painter_->fillRect(box, brush.color);
+    painter_->setClipRect(box, Qt::IntersectClip);
+    const QFont f = font.toQFont();
+    painter_->setFont(f);
+    painter_->setPen(font.color);
+    painter_->drawText(x, y + QFontMetrics(f, painter_->device()).ascent(), text);
+    painter_->restore();
+}
+
+int Canvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(font.toQFont(), painter_->device()).horizontalAdvance(text);
+}
+
+int Canvas::TextHeight(const QString&) const
+{
+    return QFontMetrics(font.toQFont(), painter_->device()).height();
+}
+
+void Canvas::Draw(int x, int y, const QImage& picture)
+{
+    if (ready() && !picture.isNull())
+        painter_->drawImage(QPoint(x, y), picture);
+}
+
+void Canvas::StretchDraw(int left, int top, int right, int bottom, const QImage& picture)
+{
+    if (ready() && !picture.isNull() && right > left && bottom > top)
+        painter_->drawImage(QRect(left, top, right - left, bottom - top), picture);
+}
+
+QColor Canvas::Pixel(int x, int y) const
+{
+    if (!image_ || !image_->valid(x, y))
+        return QColor();
+    return image_->pixelColor(x, y);
+}
+
+void Canvas::SetPixel(int x, int y, const QColor& color)
+{
+    if (!ready())
+        return;
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->fillRect(QRect(x, y, 1, 1), color);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+int Canvas::Width() const
+{
+    return painter_->device() ? painter_->device()->width() : 0;
+}
+
+int Canvas::Height() const
+{
+    return painter_->device() ? painter_->device()->height() : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,151 @@
+#pragma once
+// A drawing surface in the manner of the old canvas classes: a pen, a brush and a font that
+// stay set until changed, a pen position for MoveTo/LineTo, and text drawn with its top-left
+// corner at the given point. It paints through a QPainter on any paint device (an image, the
+// printer, a widget), with antialiasing off so that every pixel is predictable.
+//
+// Pixel rules (one set for every device):
+// - Coordinates name pixels. Outlines run through the centres of the pixels they name:
+//   a line from A to B lights both A and B; a pen of width w covers w pixels across the line
+//   (odd widths centred; an even width puts its extra pixel right of or below the line).
+//   A line's ends are cut square at the end pixels, whatever the width: a dash from 50 to 55
+//   lights columns 50..55 and nothing beyond. A line without length draws nothing.
+// - Ellipse and Rectangle boxes are given by the pixels of the outline, both corners
+//   included: Ellipse(x - 3, y - 3, x + 3, y + 3) is a circle of radius 3 centred on (x, y);
+//   the box (x, y - 1)-(x + 2, y + 1) with a pen of width 3 is a round dot of 5 pixels
+//   centred on (x + 1, y). A box of no size still shows a dot of the pen's width.
+// - Areas are half-open: FillRect, StretchDraw and the TextRect box cover Left..Right - 1 and
+//   Top..Bottom - 1, so FillRect(0, 0, W, H) fills exactly W x H pixels.
+// - Dotted and dashed pens of width 1 are Qt's cosmetic dot and dash lines; styled pens wider
+//   than 1 draw solid.
+// - Text is drawn without antialiasing; with a solid brush its cell (TextWidth x TextHeight)
+//   is filled with the brush colour first, with a clear brush the background shows through.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QPoint>
+#include <QString>
+#include <QVector>
+#include <cmath>
+#include <memory>
+
+class QPaintDevice;
+class QPainter;
+
+namespace platform {
+
+// A real turned into a pixel: the nearest integer, halves to the even neighbour (2.5 gives 2),
+// under the default rounding mode.
+inline int Round(double value) { return static_cast<int>(std::lrint(value)); }
+
+// A colour written as $BBGGRR (blue in the high byte).
+QColor bgrColor(unsigned bbggrr);
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
+// Not: every pixel the pen draws takes the inverse of its colour (images only); drawing the
+// same figure twice restores what was there. Fills, text and images always copy.
+enum class PenMode { Copy, Not };
+enum class BrushStyle { Solid, Clear };
+
+struct CanvasPen {
+    QColor color{0, 0, 0};
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    PenMode mode = PenMode::Copy;
+    friend bool operator==(const CanvasPen&, const CanvasPen&) = default;
+};
+
+struct CanvasBrush {
+    QColor color{255, 255, 255};
+    BrushStyle style = BrushStyle::Solid;
+};
+
+struct CanvasFont {
+    QString name = QStringLiteral("MS Sans Serif");
+    int size = 8;        // points, at the device's resolution
+    int pixelHeight = 0; // when above 0, the height in pixels instead of the size
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    QColor color{0, 0, 0};
+    // Tenths of a degree, counter-clockwise: text runs along this angle from its top-left
+    // corner.
+    int escapement = 0;
+
+    QFont toQFont() const;
+};
+
+class Canvas {
+public:
+    // Paints on the image, which must outlive the canvas; pixels can be read back.
+    explicit Canvas(QImage& image);
+    // Paints on a printer, a widget or another device.
+    explicit Canvas(QPaintDevice* device);
+    // Paints through a painter that is already active (a paint event, a print job spanning
+    // pages); the painter is not ended by the canvas.
+    explicit Canvas(QPainter& painter, QImage* image = nullptr);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    CanvasPen pen;
+    CanvasBrush brush;
+    CanvasFont font;
+
+    QPoint PenPos() const { return penPos_; }
+    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+    // A line from the pen position to (x, y) with the pen; the pen position moves to (x, y).
+    void LineTo(int x, int y);
+    // One joined outline through the points (round joins), drawn in one stroke: in Not mode
+    // each pixel is inverted once even where segments meet. Closed when the last point equals
+    // the first. The pen position moves to the last point.
+    void Polyline(const QVector<QPoint>& points);
+    // Filled with the brush, outlined with the pen.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Fills with the brush colour; a clear brush fills nothing.
+    void FillRect(int left, int top, int right, int bottom);
+
+    // Text in the font, top-left corner at (x, y), rotated by the font's escapement about
+    // that corner; the pen position moves to (x + TextWidth, y).
+    void TextOut(int x, int y, const QString& text);
+    // Text from (x, y) clipped to the box; with a solid brush the whole box is filled first.
+    void TextRect(int left, int top, int right, int bottom, int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+    // The image at its own size, its transparent pixels leaving the canvas as it was.
+    void Draw(int x, int y, const QImage& image);
+    void StretchDraw(int left, int top, int right, int bottom, const QImage& image);
+
+    // The pixel's colour; invalid outside the image or when no image is behind the canvas.
+    QColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, const QColor& color);
+
+    // Size of the device in pixels.
+    int Width() const;
+    int Height() const;
+
+    // For drawing the canvas does not offer; set what you need on it each time.
+    QPainter& painter() { return *painter_; }
+    QImage* image() const { return image_; }
+
+private:
+    bool ready() const;
+    void preparePen();
+    void strokeLine(QPoint from, QPoint to);
+
+    // The Qt pen last made from `pen`; painters draw thousands of pieces with one pen.
+    CanvasPen madeFrom_;
+    QPen made_;
+    bool madeValid_ = false;
+
+    std::unique_ptr<QPainter> owned_;
+    QPainter* painter_ = nullptr;
+    QImage* image_ = nullptr;
+    QPoint penPos_{0, 0};
+};
+
+} // namespace platform
