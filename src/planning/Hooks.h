@@ -2,8 +2,11 @@
 // Calls from the route's code into windows that are built on top of it. Each window sets its
 // hook when it is created; an unset hook does nothing.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
+
+#include "database/Model.h"
 
 // The search settings of the settings dialog, read at every search.
 struct NastaveniHledani {
@@ -24,3 +27,37 @@ inline void ObnovProfil() { if (ObnovProfilHook) ObnovProfilHook(); }
 // The place dialog for a new place with the given name (empty: the name is typed in).
 inline std::function<void(const QString&)> PridejMistoHook;
 inline void PridejMisto(const QString& nazev) { if (PridejMistoHook) PridejMistoHook(nazev); }
+
+// Whether the region's loading window is on screen; while it is, filling the start list steps
+// its progress bar (database/Hooks.h) by 4 per place. Set by the loading window.
+inline std::function<bool()> NacitaniZobrazenoHook;
+inline bool NacitaniZobrazeno() { return NacitaniZobrazenoHook && NacitaniZobrazenoHook(); }
+
+// The connected-place dialog FUzelHrana: a new place joined by a new path to the route's last
+// place, or such a pair edited. The caller fills every field (the dialog keeps its controls'
+// values between showings), the hook copies them into the controls, shows the dialog modally,
+// and on "OK" copies the controls back and returns true. Unset or cancelled: false.
+struct PoleUzelHrana {
+    QString Caption;          // the mode's title
+    QString Uzel1;            // the path's place 1, from which the shape's distances run
+    QStringList CNazevItems;  // candidate names of the name combo, in any order (it sorts)
+    bool CNazevRozbalovaci = true; // drop-down with the candidates; false: a plain edit field
+    QString CNazev;           // place name
+    // The path.
+    QString EDelka;           // km as typed
+    int CCesta = 0;
+    int CZnaceni1 = 0;
+    int CZnaceni2 = 0;
+    TTvarCesty Tvar;
+    QString HPozn;
+    // The place.
+    int CTyp = 0;
+    QString SVyska;           // whole metres as typed (spin edit text)
+    QString UPozn;
+    QString EX;
+    QString EY;
+    QString EObr;
+    QString EText;
+};
+inline std::function<bool(PoleUzelHrana&)> UzelHranaHook;
+inline bool ZobrazUzelHranu(PoleUzelHrana& pole) { return UzelHranaHook && UzelHranaHook(pole); }

@@ -51,3 +51,11 @@ void NaplnStarty();
 void ZvyrazniObdelnik(int left, int top, int right, int bottom);
 void NastavZvyrazneni(int left, int top, int right, int bottom);
 void NastavListu();
+
+// Fills the strip from x = left to x = right over its full height with the background.
+void VyplnPas(int left, int right);
+// A place's elevation text as a climb reads it: empty and "-" count as 0; any other text that
+// is no whole number throws BrindelError.
+int VyskaProStoupani(const QString& vyska);
+// A climb with its sign: "+" in front unless it is negative.
+QString TextStoupani(int rozdil);

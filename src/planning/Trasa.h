@@ -2,7 +2,10 @@
 // The current route: an ordered list of points, each holding a place name. There is exactly
 // one current route; the strip, the search and the route file all work on it.
 #include <QString>
+#include <QStringList>
 #include <vector>
+
+struct TUzel;
 
 struct TBod {
     QString Nazev; // compared with place names exactly
@@ -30,6 +33,12 @@ struct VzdalenostBoduVysledek {
     const TBod* bod = nullptr;   // point n, or none when n exceeds the count
 };
 VzdalenostBoduVysledek VzdalenostBodu(int n);
+// A path's length text in km, as the distance sums read it; throws BrindelError for a text
+// that is no decimal number.
+double DelkaVKm(const QString& delka);
+// The candidates of the connected-place dialog's name list: every place except `vybrany` and
+// except places already joined to `from` by a path, `vybrany2` being kept even then.
+QStringList KandidatiNavazujicihoMista(const QString& from, const TUzel* vybrany, const TUzel* vybrany2);
 
 // Cards in view: the strip panel's width div the card spacing.
 int KaretVZobrazeni();
@@ -49,3 +58,5 @@ void OtocTrasu(); // the route menu's "Otočit trasu"
 
 // The route's state on the route menu: "Uložit" on only for a named route.
 void OznacZmenuTrasy();
+// The main window's caption for the open region and the route's name.
+QString TitulekOkna(const QString& jmenoTrasy);

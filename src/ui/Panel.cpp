@@ -4,11 +4,13 @@
 #include <QFont>
 
 #include "art/Art.h"
+#include "database/Hooks.h"
+#include "planning/Pas.h"
 
 namespace {
-const QColor kPozadi(168, 152, 144);
-const QColor kKarta(233, 197, 99);
-const QColor kNavy(0, 0, 128);
+const QColor& kPozadi = BarvaPozadi;
+const QColor& kKarta = BarvaKarty;
+const QColor& kNavy = BarvaTextu;
 
 void setColour(QWidget* w, const QColor& background, const QColor& text = kNavy)
 {
@@ -23,12 +25,12 @@ void setColour(QWidget* w, const QColor& background, const QColor& text = kNavy)
     w->setAutoFillBackground(true);
 }
 
-platform::ImageBox* pictureBox(QWidget* parent, const QString& name, int x, int y)
+// The components' sizes are the window's design, whatever size the artwork has.
+platform::ImageBox* pictureBox(QWidget* parent, const QString& name, int x, int y, int w, int h)
 {
     auto* box = new platform::ImageBox(parent);
     box->setPicture(art::picture(name));
-    const QSize size = box->picture().isNull() ? QSize(0, 0) : box->picture().size();
-    box->setGeometry(x, y, size.width(), size.height());
+    box->setGeometry(x, y, w, h);
     return box;
 }
 } // namespace
@@ -46,8 +48,7 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     ImTrasa->setGeometry(0, 0, 1600, 215);
     ImTrasa->makePicture(1600, 215, kPozadi);
 
-    TrasaZpet = pictureBox(Trasa, QStringLiteral("TrasaZpet"), 0, 59);
-    TrasaZpet->resize(25, 25);
+    TrasaZpet = pictureBox(Trasa, QStringLiteral("TrasaZpet"), 0, 59, 25, 25);
     TrasaZpet->hide();
 
     Starty = new QFrame(Trasa);
@@ -82,17 +83,19 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     setColour(ListUzlu, kKarta);
     Dalsi->hide();
 
-    CHledat = new QComboBox(this);
+    // On the strip panel; its place is set from the window's coordinates of the panel added to
+    // the bar's, which puts it over the search bar's right part.
+    CHledat = new QComboBox(Trasa);
     CHledat->setEditable(true);
     CHledat->setInsertPolicy(QComboBox::NoInsert);
     CHledat->setGeometry(0, 0, 132, 21);
     setColour(CHledat, QColor(153, 201, 251));
     CHledat->hide();
 
-    BtnZpet = pictureBox(this, QStringLiteral("BtnZpet"), 10, 245);
-    BtnVpred = pictureBox(this, QStringLiteral("BtnVpred"), W() - 50, 245);
-    Lista = pictureBox(this, QStringLiteral("Lista"), 304, 245);
-    Lista2 = pictureBox(this, QStringLiteral("Lista2"), 306, 247);
+    BtnZpet = pictureBox(this, QStringLiteral("BtnZpet"), 10, 245, 40, 20);
+    BtnVpred = pictureBox(this, QStringLiteral("BtnVpred"), W() - 50, 245, 40, 20);
+    Lista = pictureBox(this, QStringLiteral("Lista"), 304, 245, 50, 20);
+    Lista2 = pictureBox(this, QStringLiteral("Lista2"), 306, 247, 50, 20);
     for (auto* b : {BtnZpet, BtnVpred, Lista, Lista2})
         b->hide();
 
@@ -120,4 +123,13 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     MUlozit->setEnabled(false);
     MPridatDoDeniku = new QAction(QStringLiteral("Přidat do deníku..."), this);
     MPridatDoDeniku->setEnabled(false);
+
+    VymazHledatHook = [this] { CHledat->clear(); };
+}
+
+Tform1::~Tform1()
+{
+    VymazHledatHook = nullptr;
+    if (form1 == this)
+        form1 = nullptr;
 }

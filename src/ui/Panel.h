@@ -16,6 +16,7 @@ class Tform1 : public QWidget {
     Q_OBJECT
 public:
     explicit Tform1(QWidget* parent = nullptr);
+    ~Tform1() override;
 
     // Route-building tab: the strip panel and what lies on it.
     QWidget* Trasa = nullptr;

@@ -1,0 +1,269 @@
+// The ways to go on after the route's last card: a fan of bars, one per path leaving the last
+// place, or the next-place list when there are too many; the new-place and search choices;
+// and the start panel of an empty route.
+#include "Pas.h"
+
+#include <QCollatorSortKey>
+#include <QIcon>
+#include <QPixmap>
+#include <algorithm>
+
+#include "PasPlatno.h"
+#include "art/Art.h"
+#include "database/Hooks.h"
+#include "database/Model.h"
+#include "database/Texty.h"
+#include "planning/Hooks.h"
+#include "planning/Symboly.h"
+#include "planning/Trasa.h"
+#include "ui/Panel.h"
+
+using platform::Canvas;
+
+namespace {
+
+// From this many paths on, the choices are a list instead of a fan of bars.
+constexpr int kPrahListu = 7;
+
+QString noveMisto() { return DejText(Texty::NoveMisto); }
+
+// The paths touching the place, in list order.
+std::vector<const THrana*> hranyMista(const QString& nazev)
+{
+    std::vector<const THrana*> out;
+    for (const THrana& h : Hrany)
+        if (h.Uzel1 == nazev || h.Uzel2 == nazev)
+            out.push_back(&h);
+    return out;
+}
+
+const QString& druhyKonec(const THrana& h, const QString& nazev) { return h.Uzel1 == nazev ? h.Uzel2 : h.Uzel1; }
+
+// The climb from the last place to the neighbour; empty when either place is missing.
+QString stoupaniK(const TUzel* soused, const TUzel* posledni, const QString& jednotka)
+{
+    if (!soused || !posledni)
+        return QString();
+    return TextStoupani(VyskaProStoupani(soused->Vyska) - VyskaProStoupani(posledni->Vyska)) + jednotka;
+}
+
+// Names sorted as the sorted combo would hold them: Czech collation, equal names in the order
+// given.
+void seradCesky(QStringList& nazvy)
+{
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> klice;
+    klice.reserve(std::size_t(nazvy.size()));
+    for (qsizetype i = 0; i < nazvy.size(); ++i)
+        klice.emplace_back(platform::ListView::collator().sortKey(nazvy[i]), i);
+    std::stable_sort(klice.begin(), klice.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QStringList serazene;
+    serazene.reserve(nazvy.size());
+    for (const auto& k : klice)
+        serazene << nazvy[k.second];
+    nazvy = std::move(serazene);
+}
+
+void naplnHledani(const QString& posledni)
+{
+    QComboBox* combo = form1->CHledat;
+    if (combo->count() > 0 && !ZmenaUzlu)
+        return;
+    QStringList nazvy;
+    nazvy.reserve(qsizetype(Uzly.size()) + 1);
+    nazvy << QStringLiteral(" ") + DejText(Texty::ZvolMisto);
+    for (const TUzel& u : Uzly)
+        if (u.Nazev != posledni)
+            nazvy << u.Nazev;
+    seradCesky(nazvy);
+    combo->clear();
+    combo->addItems(nazvy);
+    combo->setCurrentIndex(0);
+}
+
+void hledaniDoPopredi()
+{
+    if (!form1->CHledat->isHidden() && !form1->Trasa->isHidden())
+        form1->CHledat->setFocus();
+}
+
+// The kind icons once as icons: making one per row would dominate filling a large list.
+const QIcon& ikonaTypu(int typ)
+{
+    static const std::vector<QIcon> ikony = [] {
+        std::vector<QIcon> v;
+        for (const QImage& obr : art::Ikonky())
+            v.emplace_back(QPixmap::fromImage(obr));
+        return v;
+    }();
+    static const QIcon zadna;
+    return typ >= 0 && std::size_t(typ) < ikony.size() ? ikony[std::size_t(typ)] : zadna;
+}
+
+QTreeWidgetItem* pridejRadek(platform::ListView* list, const QString& nazev, const QStringList& sloupce, int typ)
+{
+    QTreeWidgetItem* radek = list->addRow(nazev, sloupce);
+    if (!ikonaTypu(typ).isNull())
+        radek->setIcon(0, ikonaTypu(typ));
+    radek->setData(0, Qt::UserRole, typ);
+    return radek;
+}
+
+void naplnDalsi(const QString& posledni, const std::vector<const THrana*>& hrany)
+{
+    platform::ListView* list = form1->ListUzlu;
+    const TUzel* posledniUzel = NajdiUzel(posledni);
+    list->beginUpdate();
+    list->clearRows();
+    pridejRadek(list, QStringLiteral(" ") + noveMisto(), {}, -1);
+    for (const THrana* h : hrany) {
+        const QString& nazev = druhyKonec(*h, posledni);
+        const TUzel* soused = NajdiUzel(nazev);
+        pridejRadek(list, nazev,
+                    {stoupaniK(soused, posledniUzel, QStringLiteral("m")),
+                     DelkaHrany(h, QStringLiteral("0")) + QStringLiteral("km")},
+                    TypUzlu(soused, 40));
+    }
+    list->endUpdate();
+}
+
+} // namespace
+
+void KresliPokracovani(int x)
+{
+    if (!form1 || BodyTrasy.empty())
+        return;
+    Tform1& f = *form1;
+    const QString posledni = PosledniBod()->Nazev;
+    const std::vector<const THrana*> hrany = hranyMista(posledni);
+    PlatnoPasu c;
+
+    if (hrany.size() >= std::size_t(kPrahListu)) {
+        f.Dalsi->move(x, f.Dalsi->y());
+        f.Starty->hide();
+        f.Dalsi->show();
+        // Filled before anything is drawn: a climb that does not convert stops the redraw.
+        try {
+            naplnDalsi(posledni, hrany);
+        } catch (...) {
+            f.ListUzlu->endUpdate();
+            throw;
+        }
+        PocetVoleb = 0;
+        f.ListUzlu->selectRow(0);
+        KresliSipku(*c, x, 197, x + 68, 197);
+        KresliVolbuHledat(*c, x + 71, 185);
+        hledaniDoPopredi();
+    } else {
+        f.Starty->hide();
+        const TUzel* posledniUzel = NajdiUzel(posledni);
+        int k = 0;
+        for (const THrana* h : hrany) {
+            const QString& nazev = druhyKonec(*h, posledni);
+            const TUzel* soused = NajdiUzel(nazev);
+            QString stoupani = stoupaniK(soused, posledniUzel, QStringLiteral(" m"));
+            if (stoupani.isEmpty())
+                stoupani = QStringLiteral(" ");
+            c->brush = {BarvaPozadi, platform::BrushStyle::Solid};
+            KresliZnaceniSikmo(h->Znaceni, *c, x + 2, 10 * k + 102, x + 50, 27 * k + 18, 1);
+            KresliZnaceniSikmo(h->Znaceni2, *c, x + 2, 10 * k + 90, x + 50, 27 * k + 6, 1);
+            if (h->Cesta != 0)
+                KresliCestu(h->Cesta, *c, x + 2, 10 * k + 96, x + 50, 27 * k + 12, 1);
+            else
+                KresliSipku(*c, x + 2, 10 * k + 96, x + 50, 27 * k + 12);
+            KresliVolbu(*c, x + 55, 27 * k, TypUzlu(soused, 40), nazev,
+                        QStringLiteral("+") + DelkaHrany(h, QStringLiteral("0")) + QStringLiteral(" km"),
+                        stoupani, k + 1);
+            ++k;
+        }
+        KresliSipku(*c, x + 2, 10 * k + 96, x + 50, 27 * k + 12);
+        KresliVolbuNove(*c, x + 55, 27 * k, noveMisto(), k + 1);
+        ++k;
+        KresliSipku(*c, x + 2, 10 * k + 96, x + 50, 27 * k + 12);
+        KresliVolbuHledat(*c, x + 55, 27 * k);
+        hledaniDoPopredi();
+        PocetVoleb = std::uint8_t(k);
+    }
+
+    naplnHledani(posledni);
+    f.TrasaZpet->move(x - 30, 59);
+    f.TrasaZpet->show();
+}
+
+void KresliVolbu(Canvas& c, int x, int y, int typ, const QString& nazev, const QString& delka,
+                 const QString& stoupani, int i)
+{
+    const QString pismoPred = c.font.name;
+    c.Draw(x, y, art::picture(QStringLiteral("MalyBod")));
+    c.font.color = BarvaTextu;
+    c.brush = {BarvaKarty, platform::BrushStyle::Solid};
+    c.font.name = QStringLiteral("MS Sans Serif");
+    c.font.size = 8;
+    c.font.bold = true;
+    c.TextRect(x + 20, y + 6, x + 198, y + 20, x + 20, y + 6, nazev);
+
+    c.font.name = QStringLiteral("Arial");
+    c.font.size = 7;
+    c.font.bold = false;
+    c.TextOut(x + 199, y + 11, delka);
+    c.font.color = stoupani.startsWith(QLatin1Char('-')) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    c.TextOut(x + 199, y + 1, stoupani);
+
+    if (i >= 1 && std::size_t(i) < PamVolby.size())
+        PamVolby[std::size_t(i)] = {nazev, {x, y, x + 249, y + 25}};
+    KresliIkonu(typ, c, x + 3, y + 4);
+    c.font.name = pismoPred;
+    c.font.size = 8;
+}
+
+void KresliVolbuNove(Canvas& c, int x, int y, const QString& text, int i)
+{
+    c.Draw(x, y, art::picture(QStringLiteral("ImNovyBod")));
+    c.brush = {QColor(255, 255, 255), platform::BrushStyle::Solid};
+    c.font.color = BarvaTextu;
+    c.font.size = 8;
+    c.font.bold = true;
+    c.TextRect(x + 20, y + 6, x + 118, y + 20, x + 20, y + 6, text);
+    if (i >= 1 && std::size_t(i) < PamVolby.size())
+        PamVolby[std::size_t(i)] = {text, {x, y, x + 249, y + 25}};
+}
+
+void KresliVolbuHledat(Canvas& c, int x, int y)
+{
+    c.Draw(x, y, art::picture(QStringLiteral("ImHledatBod")));
+    if (!form1)
+        return;
+    QComboBox* combo = form1->CHledat;
+    combo->move(form1->Trasa->x() + x + 94, form1->Trasa->y() + y - 23);
+    combo->setCurrentIndex(0);
+    combo->show();
+}
+
+void NaplnStarty()
+{
+    if (!form1)
+        return;
+    Tform1& f = *form1;
+    f.Starty->move(16, f.Starty->y());
+    f.Dalsi->hide();
+    f.Starty->show();
+    f.EStart->clear();
+
+    platform::ListView* list = f.ListStartu;
+    if (list->rowCount() == 0 || ZmenaUzlu) {
+        const bool nacitani = NacitaniZobrazeno();
+        list->beginUpdate();
+        list->clearRows();
+        pridejRadek(list, QStringLiteral(" ") + noveMisto(), {}, -1);
+        const QString metru = QStringLiteral(" m n.m.");
+        for (const TUzel& u : Uzly) {
+            pridejRadek(list, u.Nazev, {u.Vyska + metru}, u.Typ);
+            if (nacitani)
+                for (int k = 0; k < 4; ++k)
+                    KrokPrubehu();
+        }
+        list->endUpdate();
+    }
+    if (!f.Trasa->isHidden())
+        f.EStart->setFocus();
+}

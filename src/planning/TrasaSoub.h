@@ -1,0 +1,97 @@
+#pragma once
+// The region's stored routes: one ini file beside the region's database files.
+//
+//   [Zaklad]  Pocet = number of routes N
+//   [1]..[N]  Nazev = name, Pozn = description (only when one was saved),
+//             Pocet = number of points M, 1..M = the place names in route order
+//
+// Routes are looked up by name ignoring letter case (cp1250 lower-casing); of two equal
+// names the lower section number wins. The file comes from outside, so counts are not
+// trusted: a count that is no number or negative reads as 0, and only routes and points
+// that the file really holds are read, however large the count.
+//
+// Every operation opens the file, works on it and writes it back before it returns. The
+// plain functions work without windows; the Part's operations below them add the window
+// effects (route strip, menu items, caption, routes list).
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform { class IniStore; }
+class QTreeWidgetItem;
+
+// Column by which the routes list sorts: 0 name, 1 km, 2 description. Kept in the settings.
+inline std::uint8_t ListTrasyKlic = 1;
+
+// The save-as dialog: true when the route was saved. Set by the route dialog when it is
+// created; while unset, saving as is impossible and answers false.
+inline std::function<bool()> UlozTrasuJakoHook;
+
+// ---- file logic, no windows ----
+
+// The region's route file: program folder + region + "/" + region + ".Trs", an existing file
+// found ignoring letter case.
+QString SouborTras();
+
+bool StejneJmenoTrasy(const QString& a, const QString& b);
+
+struct UlozenaTrasa {
+    int Sekce = 0; // section number in the file
+    QString Nazev;
+    QString Pozn;
+    QStringList Body; // place names in route order
+};
+
+// Number of stored routes: `Pocet` of `Zaklad`, but no more than the highest route section
+// that exists.
+int PocetTras(const platform::IniStore& ini);
+// Section number of the first route whose name matches ignoring letter case; 0 when none.
+int NajdiTrasu(const platform::IniStore& ini, const QString& nazev);
+// The point names of a route section: the keys 1..Pocet that exist, in number order.
+QStringList BodyTrasyVSekci(const platform::IniStore& ini, int sekce);
+// Every stored route in section order; sections missing within the count are left out.
+std::vector<UlozenaTrasa> NactiTrasy(const platform::IniStore& ini);
+std::vector<UlozenaTrasa> UlozeneTrasy(); // from SouborTras()
+
+// Length of a list of route points in km as text with 2 decimals; 0.001 km for each step
+// without a path.
+QString DelkaBodu(const QStringList& body);
+
+// Writes the points under the name: over the first route that matches (its stored name
+// kept; a non-empty description replaces the stored one), otherwise as a new last route.
+// Throws BrindelError when the file cannot be written; the old file then stays whole.
+void UlozTrasuDoSouboru(const QString& nazev, const QString& popis, const QStringList& body);
+// Removes the first route that matches; the last route moves into its section. False, and
+// the file untouched, when no route matches.
+bool OdstranTrasuZeSouboru(const QString& nazev);
+
+// One row of the routes list.
+struct RadekTras {
+    QString Klic;
+    QString Nazev;
+    QString Km;
+    QString Pozn;
+};
+std::vector<RadekTras> RadkySeznamuTras();
+// Sort key of a row under ListTrasyKlic.
+QString KlicRazeniTras(const RadekTras& radek);
+// The same for a row of ListTrasy (columns: key, name, km, description).
+QString KlicRazeniTras(const QTreeWidgetItem& radek);
+
+// ---- the Part's operations ----
+
+// Opens the stored route as the current route; the name keeps the caller's letter case.
+// A name that is not stored changes nothing.
+void OtevriTrasu(const QString& nazev);
+// Refills the main window's routes list.
+void NactiSeznamTras();
+// Saves the current route under the name (see UlozTrasuDoSouboru) and marks it saved.
+void UlozTrasu(const QString& nazev, const QString& popis);
+void OdstranTrasu(const QString& nazev);
+// An empty name, or a name that is not stored, leaves the text unchanged.
+void DelkaTrasy(const QString& nazev, QString& delka);
+// Asks whether a changed current route is to be saved before it is replaced; false when the
+// caller must not go on.
+bool UlozitZmenyTrasy();

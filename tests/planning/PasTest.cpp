@@ -1,0 +1,423 @@
+// The route strip: hot spots, pixels at their places, the choices, the start panel and the
+// scroll thumb, on a main window made for each test.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <memory>
+
+#include "database/Hooks.h"
+#include "database/Model.h"
+#include "planning/Hooks.h"
+#include "planning/Pas.h"
+#include "planning/Trasa.h"
+#include "platform/Canvas.h"
+#include "platform/Error.h"
+#include "ui/Panel.h"
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+class PasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VymazDatabazi();
+        JmenoOblasti = QStringLiteral("Pokus");
+        okno = std::make_unique<Tform1>();
+        form1 = okno.get();
+        NovaTrasa();
+    }
+    void TearDown() override
+    {
+        NacitaniZobrazenoHook = nullptr;
+        KrokPrubehuHook = nullptr;
+        form1 = nullptr;
+        okno.reset();
+        BodyTrasy.clear();
+        PrvniZobrazeny = 1;
+        VymazDatabazi();
+    }
+    static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
+    {
+        TUzel& u = Uzly.emplace_back();
+        u.Nazev = nazev;
+        u.Vyska = vyska;
+        u.Typ = std::uint8_t(typ);
+        return u;
+    }
+    static THrana& cesta(const QString& a, const QString& b, const QString& delka = QStringLiteral("1"))
+    {
+        THrana& h = Hrany.emplace_back();
+        h.Uzel1 = a;
+        h.Uzel2 = b;
+        h.Delka = delka;
+        return h;
+    }
+    // A chain of places P1 - P2 - ... - Pn, 1.5 km apart, and the route along it shown at
+    // the given first card.
+    void retez(int n, int prvni)
+    {
+        for (int i = 1; i <= n; ++i)
+            misto(QStringLiteral("P%1").arg(i), QString::number(200 + 10 * i));
+        for (int i = 1; i < n; ++i)
+            cesta(QStringLiteral("P%1").arg(i), QStringLiteral("P%1").arg(i + 1), QStringLiteral("1.5"));
+        for (int i = 1; i <= n; ++i)
+            PridejBod(QStringLiteral("P%1").arg(i));
+        PrvniZobrazeny = prvni;
+        PrekresliTrasu();
+    }
+    const QImage& pas() const { return form1->ImTrasa->picture(); }
+    static int pocet(const QImage& img, const QRect& r, const QColor& barva)
+    {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += img.valid(x, y) && img.pixelColor(x, y) == barva;
+        return n;
+    }
+    // What the text looks like when drawn alone, at the same place with the same font.
+    static QImage samotnyText(const QImage& vzor, int x, int y, const QString& text, const QColor& pozadi,
+                              bool tucne = false)
+    {
+        QImage img = vzor.copy();
+        platform::Canvas c(img);
+        c.brush.color = pozadi;
+        c.font.color = BarvaTextu;
+        c.font.bold = tucne;
+        c.TextOut(x, y, text);
+        return img;
+    }
+    static bool stejne(const QImage& a, const QImage& b, const QRect& r)
+    {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    return false;
+        return true;
+    }
+
+    std::unique_ptr<Tform1> okno;
+};
+
+TEST_F(PasTest, OnePointRouteShowsStartCardAndTheChoicesAfterIt)
+{
+    misto(QStringLiteral("Brno"), "230");
+    misto(QStringLiteral("Tišnov"), "260");
+    cesta(QStringLiteral("Brno"), QStringLiteral("Tišnov"), QStringLiteral("24"));
+    PridejBod(QStringLiteral("Brno"));
+    PrekresliTrasu();
+
+    ASSERT_EQ(PocetKaret, 1);
+    EXPECT_EQ(PamBody[1].Nazev, QStringLiteral("Brno"));
+    EXPECT_EQ(PamBody[1].Obdelnik.Left, 0);
+    EXPECT_EQ(PamBody[1].Obdelnik.Top, 89);
+    EXPECT_EQ(PamBody[1].Obdelnik.Right, 90);
+    EXPECT_EQ(PamBody[1].Obdelnik.Bottom, 161);
+    // "START" centred on the card body, drawn over the card colour.
+    platform::Canvas mereni(form1->ImTrasa->picture());
+    const int x = (97 - mereni.TextWidth(QStringLiteral("START"))) / 2 - 4;
+    const QRect box(x, 143, mereni.TextWidth(QStringLiteral("START")), mereni.TextHeight(QStringLiteral("START")));
+    EXPECT_TRUE(stejne(pas(), samotnyText(pas(), x, 143, QStringLiteral("START"), BarvaKarty), box));
+    EXPECT_GT(pocet(pas(), box, BarvaTextu), 10);
+    // No segment before the first card: the strip above the card is plain.
+    EXPECT_EQ(pocet(pas(), QRect(0, 40, 27, 25), BarvaPozadi), 27 * 25);
+
+    ASSERT_EQ(PocetVoleb, 2);
+    EXPECT_EQ(PamVolby[1].Nazev, QStringLiteral("Tišnov"));
+    EXPECT_EQ(PamVolby[1].Obdelnik.Left, 97 + 55);
+    EXPECT_EQ(PamVolby[1].Obdelnik.Top, 0);
+    EXPECT_EQ(PamVolby[1].Obdelnik.Right, 97 + 55 + 249);
+    EXPECT_EQ(PamVolby[1].Obdelnik.Bottom, 25);
+    EXPECT_EQ(PamVolby[2].Nazev, QStringLiteral("NOVÉ MÍSTO"));
+    EXPECT_EQ(PamVolby[2].Obdelnik.Top, 27);
+    EXPECT_EQ(form1->TrasaZpet->pos(), QPoint(97 - 30, 59));
+    EXPECT_FALSE(form1->TrasaZpet->isHidden());
+    // The search combo over the search bar at the third row.
+    EXPECT_FALSE(form1->CHledat->isHidden());
+    EXPECT_EQ(form1->CHledat->pos(), QPoint(15 + 97 + 55 + 94, 25 + 54 - 23));
+    EXPECT_EQ(form1->CHledat->itemText(0), QStringLiteral(" zvol místo a <Enter>"));
+    EXPECT_EQ(form1->CHledat->count(), 2) << "every place but the last point's";
+    EXPECT_EQ(form1->CHledat->itemText(1), QStringLiteral("Tišnov"));
+}
+
+TEST_F(PasTest, SixPathsFanOutSevenGiveTheList)
+{
+    misto(QStringLiteral("Střed"), "400");
+    for (int i = 0; i < 7; ++i)
+        misto(QStringLiteral("Soused %1").arg(i), QString::number(400 + i));
+    for (int i = 0; i < 6; ++i)
+        cesta(QStringLiteral("Střed"), QStringLiteral("Soused %1").arg(i));
+    PridejBod(QStringLiteral("Střed"));
+    PrekresliTrasu();
+
+    ASSERT_EQ(PocetVoleb, 7);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(PamVolby[std::size_t(k + 1)].Nazev, QStringLiteral("Soused %1").arg(k));
+        EXPECT_EQ(PamVolby[std::size_t(k + 1)].Obdelnik.Top, 27 * k);
+    }
+    EXPECT_EQ(PamVolby[7].Nazev, QStringLiteral("NOVÉ MÍSTO"));
+    EXPECT_EQ(PamVolby[7].Obdelnik.Top, 162);
+    EXPECT_EQ(form1->CHledat->y(), 25 + 189 - 23);
+    EXPECT_TRUE(form1->Dalsi->isHidden());
+
+    // The seventh path, from the other end: the list replaces the fan.
+    cesta(QStringLiteral("Soused 6"), QStringLiteral("Střed"), QStringLiteral("3.25"));
+    PrekresliTrasu();
+    EXPECT_EQ(PocetVoleb, 0);
+    ASSERT_FALSE(form1->Dalsi->isHidden());
+    EXPECT_EQ(form1->Dalsi->x(), 97);
+    platform::ListView* list = form1->ListUzlu;
+    ASSERT_EQ(list->rowCount(), 8);
+    EXPECT_EQ(list->caption(0), QStringLiteral(" NOVÉ MÍSTO"));
+    EXPECT_EQ(list->selectedRow(), 0);
+    const QTreeWidgetItem* posledni = list->row(7);
+    EXPECT_EQ(posledni->text(0), QStringLiteral("Soused 6"));
+    EXPECT_EQ(posledni->text(1), QStringLiteral("+6m"));
+    EXPECT_EQ(posledni->text(2), QStringLiteral("3.25km"));
+    EXPECT_EQ(form1->CHledat->pos(), QPoint(15 + 97 + 71 + 94, 25 + 185 - 23));
+}
+
+TEST_F(PasTest, ParallelPathsGiveTwoBarsAndMissingNeighbourNoClimb)
+{
+    misto(QStringLiteral("A"), "100");
+    misto(QStringLiteral("B"), "90");
+    cesta(QStringLiteral("A"), QStringLiteral("B"));
+    cesta(QStringLiteral("B"), QStringLiteral("A"));
+    cesta(QStringLiteral("A"), QStringLiteral("Nikde"));
+    PridejBod(QStringLiteral("A"));
+    PrekresliTrasu();
+    ASSERT_EQ(PocetVoleb, 4);
+    EXPECT_EQ(PamVolby[1].Nazev, QStringLiteral("B"));
+    EXPECT_EQ(PamVolby[2].Nazev, QStringLiteral("B"));
+    EXPECT_EQ(PamVolby[3].Nazev, QStringLiteral("Nikde"));
+    // The climb sits at the bar's right end: blue for B (-10 m), nothing for the missing place.
+    const int x = 97 + 55 + 199;
+    EXPECT_GT(pocet(pas(), QRect(x, 1, 40, 10), Blue), 5);
+    EXPECT_EQ(pocet(pas(), QRect(x, 54 + 1, 40, 10), Blue) + pocet(pas(), QRect(x, 54 + 1, 40, 10), Red), 0);
+}
+
+TEST_F(PasTest, CardInFirstSlotThatIsNotTheFirstPointHasNoSegmentHotSpot)
+{
+    retez(10, 3);
+    ASSERT_EQ(PocetKaret, 7) << "cards in view + 1";
+    EXPECT_EQ(PamBody[1].Nazev, QStringLiteral("P3"));
+    EXPECT_EQ(PamBody[7].Nazev, QStringLiteral("P9"));
+    EXPECT_EQ(PamBody[7].Obdelnik.Left, 6 * 97);
+    EXPECT_EQ(PamHrany[1].Nazev, QStringLiteral("P4"));
+    EXPECT_EQ(PamHrany[1].NazevPredchoziho, QStringLiteral("P3"));
+    EXPECT_EQ(PamHrany[1].Obdelnik.Left, 97 - 34);
+    EXPECT_EQ(PamHrany[1].Obdelnik.Top, 47);
+    EXPECT_EQ(PamHrany[1].Obdelnik.Right, 97 + 26);
+    EXPECT_EQ(PamHrany[1].Obdelnik.Bottom, 88);
+    EXPECT_EQ(PocetVoleb, 0);
+    // The segment into P3 is drawn from x = -33: its arrow crosses the strip's left edge at 78.
+    EXPECT_GT(pocet(pas(), QRect(0, 78, 20, 1), QColor(0, 0, 0)), 15);
+    // Distances count from the route's start: P3 is 3.00 km from P1.
+    platform::Canvas mereni(form1->ImTrasa->picture());
+    const QString km = QStringLiteral("3.00 km");
+    const int x = (97 - mereni.TextWidth(km)) / 2 - 4;
+    EXPECT_TRUE(stejne(pas(), samotnyText(pas(), x, 143, km, BarvaKarty),
+                       QRect(x, 143, mereni.TextWidth(km), mereni.TextHeight(km))));
+}
+
+TEST_F(PasTest, WidePanelShowsAtMostTwentyCards)
+{
+    form1->Trasa->resize(2100, 215);
+    retez(25, 1);
+    EXPECT_EQ(KaretVZobrazeni(), 21);
+    EXPECT_EQ(PocetKaret, 20);
+    EXPECT_EQ(PamBody[20].Nazev, QStringLiteral("P20"));
+    EXPECT_EQ(PamHrany[19].Nazev, QStringLiteral("P20"));
+    EXPECT_EQ(PocetVoleb, 0);
+}
+
+TEST_F(PasTest, ClimbSignAndColour)
+{
+    struct Pripad { const char* od; const char* do_; QColor barva; const char* text; };
+    for (const Pripad& p : {Pripad{"100", "100", Red, "+0 m n.m."}, Pripad{"135", "100", Blue, "-35 m n.m."},
+                            Pripad{"", "-", Red, "+0 m n.m."}, Pripad{"-", "20", Red, "+20 m n.m."}}) {
+        SCOPED_TRACE(p.text);
+        QImage img(200, 120, QImage::Format_RGB32);
+        img.fill(BarvaPozadi);
+        QImage vzor = img.copy();
+        {
+            platform::Canvas c(img);
+            KresliUsek(c, 40, 75, QStringLiteral("1.2"), QString::fromLatin1(p.od), QString::fromLatin1(p.do_),
+                       QString(), 0, 0, 0);
+        }
+        {
+            platform::Canvas c(vzor);
+            c.brush.color = BarvaPozadi;
+            c.font.italic = true;
+            c.font.color = p.barva;
+            c.TextOut(43, 47, QString::fromLatin1(p.text));
+        }
+        EXPECT_TRUE(stejne(img, vzor, QRect(43, 47, 100, 13)));
+        EXPECT_GT(pocet(img, QRect(43, 47, 100, 13), p.barva), 10);
+    }
+}
+
+TEST_F(PasTest, ElevationThatIsNoNumberStopsTheRedraw)
+{
+    misto(QStringLiteral("A"), "100");
+    misto(QStringLiteral("B"), "sto");
+    cesta(QStringLiteral("A"), QStringLiteral("B"));
+    PridejBod(QStringLiteral("A"));
+    EXPECT_THROW(PrekresliTrasu(), platform::BrindelError) << "the choice B computes a climb";
+    PridejBod(QStringLiteral("B"));
+    EXPECT_THROW(KresliTrasu(1, 2), platform::BrindelError) << "the segment A - B computes a climb";
+    EXPECT_EQ(PocetKaret, 2) << "the card was drawn before the segment";
+}
+
+TEST_F(PasTest, WrappedNameKeepsThreeLinesAndCutsAWideWord)
+{
+    QImage img(120, 80, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    platform::Canvas c(img);
+    c.brush.color = BarvaKarty;
+    c.font.color = BarvaTextu;
+    c.font.bold = true;
+    KresliZalomenyText(c, 10, 5, QStringLiteral("Horní Dolní Prostřední Malá Velká Nová Stará Ves"), 83, 13, 3);
+    EXPECT_GT(pocet(img, QRect(10, 5 + 26, 83, 13), BarvaTextu), 0) << "a third line";
+    EXPECT_EQ(pocet(img, QRect(0, 5 + 39, 120, 36), BarvaKarty) + pocet(img, QRect(0, 44, 120, 36), BarvaTextu), 0)
+        << "no fourth line";
+
+    img.fill(Qt::white);
+    KresliZalomenyText(c, 10, 5, QStringLiteral("Nejneobhospodařovávatelnějšími"), 83, 13, 3);
+    EXPECT_EQ(pocet(img, QRect(10, 5, 83, 13), BarvaKarty) + pocet(img, QRect(10, 5, 83, 13), BarvaTextu), 83 * 13)
+        << "the box is filled and the word is cut at it";
+    EXPECT_EQ(pocet(img, QRect(0, 5, 10, 13), BarvaTextu) + pocet(img, QRect(93, 5, 27, 13), BarvaTextu), 0);
+    EXPECT_EQ(pocet(img, QRect(0, 18, 120, 62), BarvaKarty), 0) << "one line only";
+}
+
+TEST_F(PasTest, HighlightDrawnTwiceRestoresTheStrip)
+{
+    retez(3, 1);
+    const QImage pred = pas().copy();
+    ZvyrazniObdelnik(97, 89, 187, 161);
+    EXPECT_NE(pas(), pred);
+    for (const QPoint& bod : {QPoint(140, 89), QPoint(140, 90), QPoint(187, 120), QPoint(97, 161)}) {
+        const QColor byla = pred.pixelColor(bod);
+        EXPECT_EQ(pas().pixelColor(bod), QColor(255 - byla.red(), 255 - byla.green(), 255 - byla.blue()));
+    }
+    EXPECT_EQ(pas().pixelColor(140, 120), pred.pixelColor(140, 120)) << "inside stays";
+    ZvyrazniObdelnik(97, 89, 187, 161);
+    EXPECT_EQ(pas(), pred);
+}
+
+TEST_F(PasTest, ScrollThumbFollowsTheView)
+{
+    // Button row: BtnZpet at 10 (40 wide), BtnVpred at 632 - 50, thumb 50 wide; track 482.
+    struct Pripad { int body; int prvni; bool viditelne; int left; };
+    for (const Pripad& p : {Pripad{3, 1, false, 0}, Pripad{4, 1, true, 50}, Pripad{4, 2, true, 532},
+                            Pripad{10, 1, true, 50}, Pripad{10, 4, true, 50 + 3 * 482 / 7},
+                            Pripad{10, 8, true, 532}}) {
+        SCOPED_TRACE(testing::Message() << p.body << " points from " << p.prvni);
+        TearDown();
+        SetUp();
+        retez(p.body, p.prvni);
+        NastavListu();
+        EXPECT_EQ(!form1->Lista->isHidden(), p.viditelne);
+        EXPECT_EQ(!form1->BtnZpet->isHidden(), p.viditelne);
+        EXPECT_EQ(!form1->BtnVpred->isHidden(), p.viditelne);
+        if (p.viditelne) {
+            EXPECT_EQ(form1->Lista->x(), p.left);
+            EXPECT_EQ(form1->Lista2->x(), p.left + 2);
+        }
+    }
+    form1->Lista2->show(); // held down: the normal thumb stays hidden
+    form1->Lista->hide();
+    NastavListu();
+    EXPECT_TRUE(form1->Lista->isHidden());
+    form1->Trasa->hide();
+    NastavListu();
+    EXPECT_TRUE(form1->BtnZpet->isHidden());
+}
+
+TEST_F(PasTest, StartListIsFilledOnceSortedAndStepsTheLoadingWindow)
+{
+    misto(QStringLiteral("Žďár"), "570", 3);
+    misto(QStringLiteral("Čeladná"), "", 5);
+    misto(QStringLiteral("Adamov"), "250", 2);
+    int kroky = 0;
+    NacitaniZobrazenoHook = [] { return true; };
+    KrokPrubehuHook = [&] { ++kroky; };
+    NaplnStarty();
+    EXPECT_EQ(kroky, 12);
+    EXPECT_FALSE(form1->Starty->isHidden());
+    EXPECT_EQ(form1->Starty->x(), 16);
+    platform::ListView* list = form1->ListStartu;
+    ASSERT_EQ(list->rowCount(), 4);
+    QStringList nazvy;
+    for (int i = 0; i < 4; ++i)
+        nazvy << list->caption(i);
+    EXPECT_EQ(nazvy, QStringList({" NOVÉ MÍSTO", "Adamov", "Čeladná", "Žďár"}));
+    EXPECT_EQ(list->row(3)->text(1), QStringLiteral("570 m n.m."));
+    EXPECT_EQ(list->row(2)->text(1), QStringLiteral(" m n.m."));
+    EXPECT_EQ(list->row(3)->data(0, Qt::UserRole).toInt(), 3);
+
+    // Unchanged places: the list is kept, and the loading window is not stepped again.
+    misto(QStringLiteral("Brno"), "230");
+    NacitaniZobrazenoHook = nullptr;
+    NaplnStarty();
+    EXPECT_EQ(list->rowCount(), 4);
+    ZmenaUzlu = true;
+    NaplnStarty();
+    EXPECT_EQ(list->rowCount(), 5);
+    EXPECT_EQ(kroky, 12);
+}
+
+TEST_F(PasTest, SearchComboKeepsTheOldLastPointUntilThePlacesChange)
+{
+    retez(3, 1);
+    EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P3")), -1);
+    EXPECT_EQ(form1->CHledat->count(), 3);
+    OdeberPosledniMisto();
+    EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P2")), 2) << "not refilled for a new last point";
+    ZmenaUzlu = true;
+    PrekresliTrasu();
+    EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P2")), -1);
+    EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P3")), 2);
+}
+
+// Renders a sample strip for a look by eye: --gtest_also_run_disabled_tests.
+TEST_F(PasTest, DISABLED_RenderSample)
+{
+    misto(QStringLiteral("Brno"), "230", 1).Pozn = QStringLiteral("hlavní nádraží");
+    misto(QStringLiteral("Bystrc"), "260", 2).Obr = QStringLiteral("x.jpg");
+    misto(QStringLiteral("Veverská Bítýška"), "255", 3).Text = QStringLiteral("v.txt");
+    misto(QStringLiteral("Hrad Veveří a okolní lesy přehrady"), "300", 4);
+    misto(QStringLiteral("Tišnov"), "260", 5);
+    misto(QStringLiteral("Kuřim"), "280", 6);
+    cesta(QStringLiteral("Brno"), QStringLiteral("Bystrc"), QStringLiteral("8.5")).Znaceni = 1;
+    THrana& h = cesta(QStringLiteral("Bystrc"), QStringLiteral("Veverská Bítýška"), QStringLiteral("11"));
+    h.Cesta = 2;
+    h.Pozn = QStringLiteral("po silnici podél přehrady");
+    cesta(QStringLiteral("Veverská Bítýška"), QStringLiteral("Hrad Veveří a okolní lesy přehrady"), QStringLiteral("4")).Znaceni2 = 3;
+    cesta(QStringLiteral("Veverská Bítýška"), QStringLiteral("Tišnov"), QStringLiteral("9.2")).Cesta = 1;
+    cesta(QStringLiteral("Kuřim"), QStringLiteral("Veverská Bítýška"), QStringLiteral("12"));
+    for (const char* b : {"Brno", "Bystrc", "Veverská Bítýška"})
+        PridejBod(QString::fromUtf8(b));
+    PrekresliTrasu();
+    const QString soubor = qEnvironmentVariable("BRINDEL_STRIP_PNG", QDir::tempPath() + "/strip.png");
+    // The search combo lies on the window, over the strip.
+    ASSERT_TRUE(form1->grab(form1->Trasa->geometry()).save(soubor));
+}
+
+TEST_F(PasTest, DISABLED_RenderListMode)
+{
+    retez(9, 1);
+    for (int i = 0; i < 7; ++i) {
+        misto(QStringLiteral("Odbočka %1").arg(i), QString::number(250 - 7 * i), i + 2);
+        cesta(QStringLiteral("P9"), QStringLiteral("Odbočka %1").arg(i), QStringLiteral("2.%1").arg(i));
+    }
+    PrvniZobrazeny = KoncovaPozice();
+    PrekresliTrasu();
+    NastavListu();
+    const QString soubor = qEnvironmentVariable("BRINDEL_STRIP_PNG", QDir::tempPath() + "/strip-list.png");
+    ASSERT_TRUE(form1->grab(QRect(0, 0, form1->W(), 270)).save(soubor));
+}
+
+} // namespace

@@ -1,0 +1,508 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+#include <optional>
+
+#include "TestSupport.h"
+#include "database/Model.h"
+#include "planning/Trasa.h"
+#include "planning/TrasaSoub.h"
+#include "platform/Error.h"
+#include "platform/IniStore.h"
+#include "platform/Messages.h"
+#include "ui/Panel.h"
+
+using platform::MessageShown;
+using platform::MsgButtons;
+using platform::MsgKind;
+using platform::MsgResult;
+
+namespace {
+
+// "Čertův mlýn" in code page 1250.
+const QByteArray kCertuvCp = QByteArray("\xC8" "ert\xF9v ml\xFD" "n");
+const QString kCertuv = QStringLiteral("Čertův mlýn");
+
+QByteArray lines(std::initializer_list<const char*> ls)
+{
+    QByteArray out;
+    for (const char* l : ls)
+        out += QByteArray(l) + "\r\n";
+    return out;
+}
+
+QStringList names(std::initializer_list<const char*> ns)
+{
+    QStringList out;
+    for (const char* n : ns)
+        out << QString::fromUtf8(n);
+    return out;
+}
+
+QStringList routePoints()
+{
+    QStringList out;
+    for (const TBod& b : BodyTrasy)
+        out << b.Nazev;
+    return out;
+}
+
+void setRoute(const QStringList& points)
+{
+    BodyTrasy.clear();
+    for (const QString& p : points)
+        BodyTrasy.push_back(TBod{p});
+}
+
+class TrasaSoubTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        JmenoOblasti = QStringLiteral("Beskydy");
+        Uzly.clear();
+        Hrany.clear();
+        BodyTrasy.clear();
+        JmenoTrasy.clear();
+        PrvniZobrazeny = 1;
+        ListTrasyKlic = 1;
+        UlozTrasuJakoHook = nullptr;
+    }
+    void TearDown() override
+    {
+        platform::setMessageResponder(nullptr);
+        UlozTrasuJakoHook = nullptr;
+        form1 = nullptr;
+        window.reset();
+        Hrany.clear();
+        BodyTrasy.clear();
+        JmenoTrasy.clear();
+    }
+
+    QString trs() const { return prog.file("Beskydy/Beskydy.Trs"); }
+    void write(const QByteArray& bytes) const { testsupport::writeBytes(trs(), bytes); }
+    QByteArray bytes() const { return testsupport::readBytes(trs()); }
+    QString value(const QString& section, const QString& key) const
+    {
+        return platform::IniStore(trs()).readString(section, key, QStringLiteral("<none>"));
+    }
+    void withWindow()
+    {
+        window = std::make_unique<Tform1>();
+        form1 = window.get();
+    }
+    // The messages shown until the end of the test, each answered with the next answer.
+    void answer(std::vector<MsgResult> answers)
+    {
+        platform::setMessageResponder([this, answers, i = std::size_t(0)](const MessageShown& m) mutable {
+            shown.push_back(m);
+            return i < answers.size() ? answers[i++] : MsgResult::Cancel;
+        });
+    }
+
+    testsupport::ProgramFolder prog;
+    std::unique_ptr<Tform1> window;
+    std::vector<MessageShown> shown;
+};
+
+// Four routes; route 2 is longer and route 4 has a description.
+const QByteArray kFourRoutes = lines({"[Zaklad]", "Pocet=4", "", "[1]", "Nazev=Jedna", "Pocet=1", "1=A", "",
+                                      "[2]", "Nazev=Dva", "Pozn=druha", "Pocet=5", "1=A", "2=B", "3=C", "4=D", "5=E", "",
+                                      "[3]", "Nazev=Tri", "Pocet=0", "",
+                                      "[4]", "Nazev=Ctyri", "Pozn=ctvrta", "Pocet=3", "1=X", "2=Y", "3=Z", "7=stale"});
+
+TEST_F(TrasaSoubTest, RouteFileLiesInTheRegionFolderFoundIgnoringCase)
+{
+    EXPECT_EQ(SouborTras(), prog.path() + "Beskydy/Beskydy.Trs");
+    testsupport::writeBytes(prog.file("Beskydy/beskydy.TRS"), lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=Okruh"}));
+    EXPECT_EQ(SouborTras(), prog.path() + "Beskydy/beskydy.TRS");
+    ASSERT_EQ(UlozeneTrasy().size(), 1u);
+    EXPECT_EQ(UlozeneTrasy()[0].Nazev, "Okruh");
+}
+
+TEST_F(TrasaSoubTest, NamesMatchIgnoringCp1250CaseAndTheLowerSectionWins)
+{
+    // Section 2 stands first in the file, yet section 1 wins for a name both hold.
+    write(lines({"[Zaklad]", "Pocet=3", "[2]", "Nazev=OKRUH", "[1]", "Nazev=okruh"})
+          + "[3]\r\nNazev=" + kCertuvCp + "\r\n");
+    const platform::IniStore ini(trs());
+    const struct { const char* name; int section; } cases[] = {
+        {"Čertův mlýn", 3}, {"čertův mlýn", 3}, {"ČERTŮV MLÝN", 3}, {"čERTŮV mLÝN", 3},
+        {"Certuv mlyn", 0}, {"Okruh", 1}, {"OKRUH", 1}, {"Okruh ", 0}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NajdiTrasu(ini, QString::fromUtf8(c.name)), c.section) << c.name;
+}
+
+TEST_F(TrasaSoubTest, OpeningInOtherCaseKeepsTheCallersNameAndSavesIntoTheSameSection)
+{
+    write(lines({"[Zaklad]", "Pocet=1", "[1]"}) + "Nazev=" + kCertuvCp + "\r\n"
+          + lines({"Pozn=pod horou", "Pocet=3", "1=Ostravice", "2=Lys\xE1 hora", "3=nikde"}));
+    withWindow();
+    form1->MUlozit->setEnabled(true);
+    OtevriTrasu(QStringLiteral("čERTŮV MLÝN"));
+
+    EXPECT_EQ(JmenoTrasy, "čERTŮV MLÝN");
+    EXPECT_EQ(form1->windowTitle(), "Brindel (Beskydy) - čERTŮV MLÝN");
+    // A point that names no place stays in the route.
+    EXPECT_EQ(routePoints(), names({"Ostravice", "Lysá hora", "nikde"}));
+    EXPECT_EQ(PocetBoduTrasy(), 3);
+    EXPECT_EQ(PrvniZobrazeny, 1);
+    EXPECT_FALSE(form1->MUlozit->isEnabled());
+    EXPECT_TRUE(form1->MPridatDoDeniku->isEnabled());
+    EXPECT_TRUE(form1->Starty->isHidden());
+
+    setRoute(names({"Ostravice", "Lysá hora"}));
+    form1->MUlozit->setEnabled(true);
+    UlozTrasu(JmenoTrasy, QString());
+    EXPECT_FALSE(form1->MUlozit->isEnabled());
+    EXPECT_EQ(value("Zaklad", "Pocet"), "1");
+    EXPECT_FALSE(platform::IniStore(trs()).sectionExists("2"));
+    EXPECT_EQ(value("1", "Nazev"), kCertuv);
+    EXPECT_EQ(value("1", "Pocet"), "2");
+}
+
+TEST_F(TrasaSoubTest, SavingShorterRouteOverStoredOneKeepsOldKeysAndDescription)
+{
+    write(lines({"[Zaklad]", "Pocet=1", "[1]"}) + "Nazev=" + kCertuvCp + "\r\n"
+          + lines({"Pozn=star\xE1 pozn\xE1mka", "Pocet=5", "1=A", "2=B", "3=C", "4=D", "5=E"}));
+    setRoute(names({"P", "Q", "R"}));
+    // Only the accented capital differs: the stored route is overwritten, not doubled.
+    UlozTrasu(QStringLiteral("čertův mlýn"), QString());
+
+    const platform::IniStore ini(trs());
+    EXPECT_EQ(ini.sections(), QStringList({"Zaklad", "1"}));
+    EXPECT_EQ(ini.readString("Zaklad", "Pocet", {}), "1");
+    EXPECT_EQ(ini.readString("1", "Nazev", {}), kCertuv);
+    EXPECT_EQ(ini.readString("1", "Pozn", {}), "stará poznámka");
+    EXPECT_EQ(ini.readString("1", "Pocet", {}), "3");
+    EXPECT_EQ(ini.readString("1", "4", {}), "D");
+    EXPECT_EQ(ini.readString("1", "5", {}), "E");
+
+    BodyTrasy.clear();
+    OtevriTrasu(kCertuv);
+    EXPECT_EQ(routePoints(), names({"P", "Q", "R"}));
+
+    // A description given replaces the stored one.
+    UlozTrasu(kCertuv, QStringLiteral("nová"));
+    EXPECT_EQ(value("1", "Pozn"), "nová");
+}
+
+TEST_F(TrasaSoubTest, FirstSaveCreatesTheFileInCp1250)
+{
+    setRoute(names({"Čeladná", "Ráztoka"}));
+    UlozTrasu(QStringLiteral("Čertův mlýn"), QStringLiteral("žluté"));
+    EXPECT_EQ(bytes(), lines({"[Zaklad]", "Pocet=1", "", "[1]"}) + "Nazev=" + kCertuvCp + "\r\n"
+                           + lines({"1=\xC8" "eladn\xE1", "2=R\xE1ztoka", "Pocet=2", "Pozn=\x9Elut\xE9", ""}));
+
+    setRoute(names({"X"}));
+    UlozTrasu(QStringLiteral("Druhá"), QString());
+    EXPECT_EQ(value("Zaklad", "Pocet"), "2");
+    EXPECT_EQ(value("2", "Nazev"), "Druhá");
+    EXPECT_EQ(value("2", "Pozn"), "<none>");
+}
+
+TEST_F(TrasaSoubTest, DeletingMovesTheLastRouteIntoTheGap)
+{
+    write(kFourRoutes);
+    OdstranTrasu(QStringLiteral("dva"));
+    const platform::IniStore ini(trs());
+    EXPECT_EQ(ini.readString("Zaklad", "Pocet", {}), "3");
+    EXPECT_FALSE(ini.sectionExists("4"));
+    EXPECT_EQ(ini.readString("2", "Nazev", {}), "Ctyri");
+    EXPECT_EQ(ini.readString("2", "Pozn", {}), "ctvrta");
+    EXPECT_EQ(ini.readString("2", "Pocet", {}), "3");
+    // The longer route's points went with its section.
+    EXPECT_EQ(ini.keys("2"), QStringList({"Nazev", "Pozn", "Pocet", "1", "2", "3"}));
+    EXPECT_EQ(BodyTrasyVSekci(ini, 2), QStringList({"X", "Y", "Z"}));
+    EXPECT_EQ(ini.readString("1", "Nazev", {}), "Jedna");
+    EXPECT_EQ(ini.readString("3", "Nazev", {}), "Tri");
+
+    // A moved route without a description leaves none behind.
+    OdstranTrasu(QStringLiteral("Ctyri"));
+    OdstranTrasu(QStringLiteral("Jedna"));
+    const platform::IniStore after(trs());
+    EXPECT_EQ(after.readString("Zaklad", "Pocet", {}), "1");
+    EXPECT_EQ(after.readString("1", "Nazev", {}), "Tri");
+    EXPECT_FALSE(after.valueExists("1", "Pozn"));
+}
+
+TEST_F(TrasaSoubTest, DeletingTheLastRouteDropsOnlyItsSectionAndRefillsAShownList)
+{
+    write(kFourRoutes);
+    withWindow();
+    form1->Cesty->show();
+    NactiSeznamTras();
+    ASSERT_EQ(form1->ListTrasy->rowCount(), 4);
+
+    OdstranTrasu(QStringLiteral("CTYRI"));
+    const QByteArray expected = lines({"[Zaklad]", "Pocet=3", "", "[1]", "Nazev=Jedna", "Pocet=1", "1=A", "",
+                                       "[2]", "Nazev=Dva", "Pozn=druha", "Pocet=5", "1=A", "2=B", "3=C", "4=D", "5=E", "",
+                                       "[3]", "Nazev=Tri", "Pocet=0", ""});
+    EXPECT_EQ(bytes(), expected);
+    EXPECT_EQ(form1->ListTrasy->rowCount(), 3);
+
+    // A hidden list is left as it is.
+    form1->Cesty->hide();
+    OdstranTrasu(QStringLiteral("Tri"));
+    EXPECT_EQ(form1->ListTrasy->rowCount(), 3);
+}
+
+TEST_F(TrasaSoubTest, UnknownNameChangesNothing)
+{
+    // Written in a way a rewrite would not reproduce.
+    const QByteArray file = "; komentar\n[zaklad]\npocet = 1\n[1]\nnazev=Okruh\npocet=1\n1=A";
+    write(file);
+    setRoute(names({"M", "N"}));
+    JmenoTrasy = QStringLiteral("Moje");
+
+    OdstranTrasu(QStringLiteral("Okruh2"));
+    OtevriTrasu(QStringLiteral("Okruh2"));
+    QString km = QStringLiteral("x");
+    DelkaTrasy(QStringLiteral("Okruh2"), km);
+    EXPECT_EQ(km, "x");
+    DelkaTrasy(QString(), km);
+    EXPECT_EQ(km, "x");
+
+    EXPECT_EQ(bytes(), file);
+    EXPECT_EQ(routePoints(), names({"M", "N"}));
+    EXPECT_EQ(JmenoTrasy, "Moje");
+}
+
+TEST_F(TrasaSoubTest, LengthSumsFirstPathEitherWayAndCountsMissingPaths)
+{
+    Hrany.push_back(THrana{"B", "A", "12.5", {}, 0, 0, 0, {}});
+    Hrany.push_back(THrana{"A", "B", "99", {}, 0, 0, 0, {}});
+    Hrany.push_back(THrana{"B", "C", "0.25", {}, 0, 0, 0, {}});
+    QByteArray file = lines({"[Zaklad]", "Pocet=5", "[1]", "Nazev=Prazdna", "[2]", "Nazev=Jeden", "Pocet=1", "1=A",
+                             "[3]", "Nazev=Spojena", "Pocet=3", "1=A", "2=B", "3=C"});
+    // 20 steps between places that no path joins.
+    file += "[4]\r\nNazev=Bez cest\r\nPocet=21\r\n";
+    for (int j = 1; j <= 21; ++j)
+        file += QByteArray::number(j) + "=Q" + QByteArray::number(j) + "\r\n";
+    file += lines({"[5]", "Nazev=Smisena", "Pocet=4", "1=A", "2=B", "3=Q", "4=C"});
+    write(file);
+
+    const struct { const char* name; const char* km; } cases[] = {
+        {"Prazdna", "0.00"}, {"Jeden", "0.00"}, {"spojena", "12.75"}, {"Bez cest", "0.02"}, {"Smisena", "12.50"},
+    };
+    for (const auto& c : cases) {
+        QString km;
+        DelkaTrasy(QString::fromUtf8(c.name), km);
+        EXPECT_EQ(km, c.km) << c.name;
+    }
+    EXPECT_EQ(DelkaBodu(names({"A", "B", "Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "Q7", "Q8", "Q9", "Q10", "Q11"})), "12.51");
+}
+
+TEST_F(TrasaSoubTest, SortKeys)
+{
+    const RadekTras row{{}, "Okruh", "", "modrá"};
+    const struct { std::uint8_t column; const char* km; const char* key; } cases[] = {
+        {1, "12.30", "  12.30"}, {1, "123.45", " 123.45"}, {1, "1234.50", "1234.50"}, {1, "", "    "},
+        {1, "0.00", "   0.00"}, {1, "5", "   5"}, {1, "12345.00", "12345.00"},
+        {0, "12.30", "Okruh"}, {2, "12.30", "modrá"}, {9, "12.30", "Okruh"},
+    };
+    for (const auto& c : cases) {
+        ListTrasyKlic = c.column;
+        RadekTras r = row;
+        r.Km = QString::fromUtf8(c.km);
+        EXPECT_EQ(KlicRazeniTras(r), QString::fromUtf8(c.key)) << int(c.column) << " " << c.km;
+    }
+}
+
+TEST_F(TrasaSoubTest, RoutesListShowsKeyNameLengthAndDescriptionSortedByLength)
+{
+    Hrany.push_back(THrana{"A", "B", "123.45", {}, 0, 0, 0, {}});
+    Hrany.push_back(THrana{"B", "C", "9", {}, 0, 0, 0, {}});
+    write(lines({"[Zaklad]", "Pocet=4",
+                 "[1]", "Nazev=Dlouha", "Pozn=p\xF8" "es hory", "Pocet=2", "1=A", "2=B",
+                 "[2]", "Nazev=Kratka", "Pocet=2", "1=B", "2=C",
+                 "[3]", "Pocet=2", "1=A", "2=B",
+                 "[4]", "Nazev=KRATKA", "Pocet=1", "1=A"}));
+    const std::vector<RadekTras> rows = RadkySeznamuTras();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].Klic, " 123.45");
+    EXPECT_EQ(rows[0].Pozn, "přes hory");
+    // A route without a name gets no length; a doubled name gets that of the first route.
+    EXPECT_EQ(rows[2].Km, "");
+    EXPECT_EQ(rows[2].Klic, "    ");
+    EXPECT_EQ(rows[3].Km, "9.00");
+
+    withWindow();
+    NactiSeznamTras();
+    const platform::ListView& list = *form1->ListTrasy;
+    ASSERT_EQ(list.rowCount(), 4);
+    QStringList order;
+    for (int i = 0; i < list.rowCount(); ++i)
+        order << list.row(i)->text(1) + "|" + list.row(i)->text(2);
+    // The two routes named alike share a key, so their order between them is open.
+    ASSERT_EQ(order.size(), 4);
+    EXPECT_EQ(order[0], "|");
+    EXPECT_TRUE(order.indexOf("Kratka|9.00") == 1 || order.indexOf("Kratka|9.00") == 2);
+    EXPECT_TRUE(order.indexOf("KRATKA|9.00") == 1 || order.indexOf("KRATKA|9.00") == 2);
+    EXPECT_EQ(order[3], "Dlouha|123.45");
+    EXPECT_EQ(list.row(3)->text(3), "přes hory");
+    EXPECT_EQ(list.row(3)->text(0), " 123.45");
+}
+
+TEST_F(TrasaSoubTest, DamagedCountsReadOnlyWhatTheFileHolds)
+{
+    const struct { const char* what; QByteArray file; std::vector<QStringList> routes; } cases[] = {
+        {"count no number", lines({"[Zaklad]", "Pocet=mnoho", "[1]", "Nazev=A"}), {}},
+        {"count negative", lines({"[Zaklad]", "Pocet=-3", "[1]", "Nazev=A"}), {}},
+        {"count missing", lines({"[1]", "Nazev=A"}), {}},
+        {"count far too high", lines({"[Zaklad]", "Pocet=2000000000", "[1]", "Nazev=A", "Pocet=1", "1=p", "[2]", "Nazev=B"}),
+         {{"p"}, {}}},
+        {"count beyond int", lines({"[Zaklad]", "Pocet=99999999999", "[1]", "Nazev=A"}), {}},
+        {"missing section within", lines({"[Zaklad]", "Pocet=3", "[1]", "Nazev=A", "[3]", "Nazev=C", "Pocet=1", "1=c"}),
+         {{}, {"c"}}},
+        {"point count far too high",
+         lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=A", "Pocet=2000000000", "1=a", "2=b", "1999999999=z"}),
+         {{"a", "b", "z"}}},
+        {"point missing inside the count", lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=A", "Pocet=3", "1=a", "3=c"}),
+         {{"a", "", "c"}}},
+        {"point count no number", lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=A", "Pocet=x", "1=a"}), {{}}},
+        {"point count negative", lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=A", "Pocet=-1", "1=a"}), {{}}},
+        {"point keys odd", lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=A", "Pocet=3", "01=x", "+2=y", "3=c", "0=z"}),
+         {{"", "", "c"}}},
+        {"huge section name", lines({"[Zaklad]", "Pocet=2000000000", "[1999999999]", "Nazev=Z", "Pocet=1", "1=z"}),
+         {{"z"}}},
+    };
+    for (const auto& c : cases) {
+        write(c.file);
+        const std::vector<UlozenaTrasa> routes = UlozeneTrasy();
+        ASSERT_EQ(routes.size(), c.routes.size()) << c.what;
+        for (std::size_t i = 0; i < routes.size(); ++i)
+            EXPECT_EQ(routes[i].Body, c.routes[i]) << c.what;
+        (void)RadkySeznamuTras();
+    }
+
+    // A save after a count far too high goes right after the last route there is.
+    write(lines({"[Zaklad]", "Pocet=2000000000", "[1]", "Nazev=A", "[2]", "Nazev=B"}));
+    setRoute(names({"n"}));
+    UlozTrasu(QStringLiteral("Nova"), QString());
+    EXPECT_EQ(value("Zaklad", "Pocet"), "3");
+    EXPECT_EQ(value("3", "Nazev"), "Nova");
+
+    // A leftover section beyond the count gives the new route nothing of its own.
+    write(lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=A", "[2]", "Nazev=Stara", "Pozn=cizi", "Pocet=9", "9=q"}));
+    UlozTrasu(QStringLiteral("Nova"), QString());
+    EXPECT_EQ(value("2", "Nazev"), "Nova");
+    EXPECT_EQ(value("2", "Pozn"), "<none>");
+    EXPECT_EQ(value("2", "9"), "<none>");
+}
+
+TEST_F(TrasaSoubTest, FailedSaveReportsTheFileAndKeepsTheRouteMarkedChanged)
+{
+    withWindow();
+    setRoute(names({"A", "B"}));
+    JmenoTrasy = QStringLiteral("Okruh");
+
+    // The region folder is a plain file.
+    testsupport::writeBytes(prog.file("Beskydy"), "not a folder");
+    form1->MUlozit->setEnabled(true);
+    try {
+        UlozTrasu(JmenoTrasy, QString());
+        ADD_FAILURE() << "save into a plain file succeeded";
+    } catch (const platform::BrindelError& e) {
+        EXPECT_TRUE(e.message().contains("Beskydy.Trs")) << e.message().toStdString();
+    }
+    EXPECT_TRUE(form1->MUlozit->isEnabled());
+    EXPECT_EQ(testsupport::readBytes(prog.file("Beskydy")), "not a folder");
+
+    // Answering Yes to the question does not let the caller replace the route.
+    answer({MsgResult::Yes});
+    EXPECT_THROW(UlozitZmenyTrasy(), platform::BrindelError);
+    EXPECT_TRUE(form1->MUlozit->isEnabled());
+
+    // The route file's path is a folder.
+    QFile::remove(prog.file("Beskydy"));
+    ASSERT_TRUE(QDir().mkpath(trs()));
+    EXPECT_THROW(UlozTrasu(JmenoTrasy, QString()), platform::BrindelError);
+    EXPECT_TRUE(QFileInfo(trs()).isDir());
+    EXPECT_TRUE(form1->MUlozit->isEnabled());
+}
+
+TEST_F(TrasaSoubTest, UnnamedRouteAsksToSaveAs)
+{
+    const QString question = QStringLiteral("Má se současná rozpracovaná trasa uložit?");
+    const struct { MsgResult answer; std::optional<bool> dialog; bool result; bool dialogShown; } cases[] = {
+        {MsgResult::Yes, true, true, true},
+        {MsgResult::Yes, false, false, true},
+        {MsgResult::Yes, std::nullopt, false, false}, // no dialog to save through
+        {MsgResult::No, true, true, false},
+        {MsgResult::Cancel, true, false, false},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        bool dialogShown = false;
+        if (c.dialog)
+            UlozTrasuJakoHook = [&, r = *c.dialog] { dialogShown = true; return r; };
+        else
+            UlozTrasuJakoHook = nullptr;
+        setRoute(names({"A"}));
+        answer({c.answer});
+        EXPECT_EQ(UlozitZmenyTrasy(), c.result);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, question);
+        EXPECT_EQ(shown[0].kind, MsgKind::Confirmation);
+        EXPECT_EQ(shown[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(dialogShown, c.dialogShown);
+    }
+
+    // An empty unnamed route goes without a question.
+    shown.clear();
+    BodyTrasy.clear();
+    EXPECT_TRUE(UlozitZmenyTrasy());
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(TrasaSoubTest, ChangedNamedRouteAsksToSave)
+{
+    const QByteArray stored = lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=Okruh", "Pozn=modra", "Pocet=1", "1=A"});
+    withWindow();
+    const struct { MsgResult answer; bool result; bool saved; } cases[] = {
+        {MsgResult::Yes, true, true}, {MsgResult::No, true, false}, {MsgResult::Cancel, false, false},
+    };
+    for (const auto& c : cases) {
+        write(stored);
+        shown.clear();
+        setRoute(names({"A", "B"}));
+        JmenoTrasy = QStringLiteral("okruh");
+        form1->MUlozit->setEnabled(true);
+        answer({c.answer});
+        EXPECT_EQ(UlozitZmenyTrasy(), c.result);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Trasa okruh byla změněna. Přejete si ji uložit?");
+        EXPECT_EQ(shown[0].buttons, MsgButtons::YesNoCancel);
+        if (c.saved) {
+            EXPECT_EQ(value("1", "Pocet"), "2");
+            EXPECT_EQ(value("1", "Pozn"), "modra");
+            EXPECT_EQ(value("1", "Nazev"), "Okruh");
+            EXPECT_FALSE(form1->MUlozit->isEnabled());
+        } else {
+            EXPECT_EQ(bytes(), stored);
+        }
+    }
+
+    // Unchanged: no question.
+    shown.clear();
+    form1->MUlozit->setEnabled(false);
+    EXPECT_TRUE(UlozitZmenyTrasy());
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(TrasaSoubTest, OpeningARouteWithoutPointsGivesANamedEmptyRoute)
+{
+    write(lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=Prazdna"}));
+    withWindow();
+    setRoute(names({"A", "B"}));
+    OtevriTrasu(QStringLiteral("Prazdna"));
+    EXPECT_EQ(PocetBoduTrasy(), 0);
+    EXPECT_EQ(JmenoTrasy, "Prazdna");
+    EXPECT_EQ(form1->windowTitle(), "Brindel (Beskydy) - Prazdna");
+    EXPECT_FALSE(form1->Starty->isHidden());
+}
+
+} // namespace
