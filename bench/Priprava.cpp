@@ -1,0 +1,54 @@
+#include "Priprava.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "database/Model.h"
+#include "database/SouborBin.h"
+#include "database/SouborIni.h"
+#include "platform/Files.h"
+
+namespace {
+int vModelu = 0;     // size of the generated region now in Uzly/Hrany, 0 = none
+int sSoubory = 0;    // size of the region whose files are written
+GenerovanaOblast posledni;
+
+QTemporaryDir& slozka()
+{
+    static QTemporaryDir d;
+    return d;
+}
+} // namespace
+
+const GenerovanaOblast& Oblast(int n)
+{
+    if (vModelu != n) {
+        posledni = GenerujOblast(n);
+        vModelu = n;
+    }
+    return posledni;
+}
+
+void OblastZmenena() { vModelu = 0; }
+
+QString SouboryOblasti(int n)
+{
+    const QString program = slozka().path() + "/";
+    platform::setProgramFolderOverride(program);
+    if (sSoubory != n) {
+        // The INI writer keeps sections above the new count; a smaller region must not
+        // inherit a larger one's.
+        for (const QString& o : {OblastBin, OblastIni})
+            QDir(program + o).removeRecursively();
+        Oblast(n);
+        JmenoOblasti = OblastBin;
+        ZmenaUzlu = ZmenaHran = true;
+        UlozDatabaziBin();
+        JmenoOblasti = OblastIni;
+        ZmenaUzlu = ZmenaHran = true;
+        UlozDatabaziIni();
+        sSoubory = n;
+    }
+    return program;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The generated region that the cases share, and its files in a temporary program folder.
+#include <QString>
+
+#include "Generator.h"
+
+// Makes the model hold the generated region of n places (regenerated only when n changes or
+// a case has changed the lists) and returns its description.
+const GenerovanaOblast& Oblast(int n);
+// Marks the model as no longer the generated region, after a case has emptied or reloaded it.
+void OblastZmenena();
+// Writes the region's fixed-record and INI files once per n; returns the program folder.
+QString SouboryOblasti(int n);
+
+inline const QString OblastBin = QStringLiteral("Rovina");
+inline const QString OblastIni = QStringLiteral("Rovina ini");

@@ -1,0 +1,457 @@
+#include "Hledej.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "database/SouborIni.h"
+#include "database/Texty.h"
+#include "planning/Pas.h"
+#include "planning/Trasa.h"
+#include "platform/Convert.h"
+#include "platform/Messages.h"
+#include "ui/Panel.h"
+
+// ---------------------------------------------------------------------------------------------
+// Which paths the search may use
+
+namespace {
+
+bool ZnaceniMezi(const THrana& h, std::initializer_list<int> kody)
+{
+    for (int k : kody)
+        if (h.Znaceni == k || h.Znaceni2 == k)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CestaPovolena(const THrana& h, const NastaveniHledani& nastaveni)
+{
+    // The cycle markings can only admit a path; they never exclude one that its kind admits.
+    if (nastaveni.ChBrindel && ZnaceniMezi(h, {9, 10, 11, 12, 15, 17}))
+        return true;
+    if (nastaveni.ChDoporucene && ZnaceniMezi(h, {13, 14}))
+        return true;
+    return h.Cesta < nastaveni.Ch.size() && nastaveni.Ch[h.Cesta];
+}
+
+bool CestaPovolena(const THrana& h) { return CestaPovolena(h, AktualniNastaveniHledani()); }
+
+double DelkaCesty(const QString& delka)
+{
+    if (delka.isEmpty())
+        return 0;
+    // Nearly every length is a short plain decimal such as "12.35". With at most 15 digits the
+    // digits form an exact integer and 10^decimals is exact, so one division gives the correctly
+    // rounded value, the same one the general conversion gives. Anything else goes the long way.
+    static constexpr double mocniny[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QChar* p = delka.constData();
+    const qsizetype n = delka.size();
+    qsizetype i = 0;
+    const bool minus = p[0] == u'-';
+    if (minus || p[0] == u'+')
+        i = 1;
+    std::uint64_t m = 0;
+    int cislic = 0, desetinnych = 0;
+    bool tecka = false;
+    for (; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            m = m * 10 + (c - u'0');
+            ++cislic;
+            desetinnych += tecka;
+            if (cislic > 15)
+                return platform::StrToFloat(delka);
+        } else if (c == u'.' && !tecka) {
+            tecka = true;
+        } else {
+            return platform::StrToFloat(delka);
+        }
+    }
+    if (cislic == 0)
+        return platform::StrToFloat(delka);
+    const double v = double(m) / mocniny[desetinnych];
+    return minus ? -v : v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search
+
+namespace {
+
+// Places by name, the first place of a name winning as in NajdiUzel. Open addressing; each
+// slot keeps the name's hash and where its characters lie, so a probe reads neither the place
+// record nor, unless the hashes agree, the name. The names must not change while it lives.
+class RejstrikJmen {
+public:
+    explicit RejstrikJmen(const std::vector<TUzel*>& mista)
+    {
+        std::size_t kapacita = 16;
+        while (kapacita < mista.size() * 2)
+            kapacita *= 2;
+        maska_ = kapacita - 1;
+        sloty_.assign(kapacita, Slot{});
+        prvni_.resize(mista.size());
+        for (int i = 0; i < int(mista.size()); ++i) {
+            const QString& nazev = mista[i]->Nazev;
+            const std::uint64_t h = otisk(nazev);
+            std::size_t s = h & maska_;
+            while (sloty_[s].misto >= 0 && !stejne(sloty_[s], h, nazev))
+                s = (s + 1) & maska_;
+            if (sloty_[s].misto < 0)
+                sloty_[s] = {h, nazev.constData(), nazev.size(), i};
+            prvni_[i] = sloty_[s].misto;
+        }
+    }
+
+    // Names differ mostly in their last characters; a final mix spreads that over the low
+    // bits that pick the slot.
+    static std::uint64_t otisk(const QString& nazev)
+    {
+        std::uint64_t h = qHash(QStringView(nazev));
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        return h;
+    }
+    int najdi(const QString& nazev) const { return najdi(nazev, otisk(nazev)); }
+    int najdi(const QString& nazev, std::uint64_t h) const
+    {
+        for (std::size_t s = h & maska_; sloty_[s].misto >= 0; s = (s + 1) & maska_)
+            if (stejne(sloty_[s], h, nazev))
+                return sloty_[s].misto;
+        return -1;
+    }
+    // Fetching ahead for a batch of lookups: first the slot, then the name it holds.
+    void predNactiSlot(std::uint64_t h) const { __builtin_prefetch(&sloty_[h & maska_]); }
+    void predNactiJmeno(std::uint64_t h) const
+    {
+        const Slot& s = sloty_[h & maska_];
+        if (s.otisk == h)
+            __builtin_prefetch(s.znaky);
+    }
+    // The first place that has the name of place i.
+    int prvniSeJmenem(int i) const { return prvni_[i]; }
+
+private:
+    struct Slot {
+        std::uint64_t otisk = 0;
+        const QChar* znaky = nullptr;
+        qsizetype delka = 0;
+        int misto = -1;
+    };
+    static bool stejne(const Slot& s, std::uint64_t h, const QString& nazev)
+    {
+        return s.otisk == h && s.delka == nazev.size()
+            && std::equal(s.znaky, s.znaky + s.delka, nazev.constData());
+    }
+
+    std::vector<Slot> sloty_;
+    std::vector<int> prvni_;
+    std::size_t maska_ = 0;
+};
+
+struct Soused {
+    int kam;
+    double delka;
+};
+
+// The admitted paths at each first place of a name, in path-list order: exactly the paths a
+// settling pass of that name meets, with the place each one leads to. A path whose other end
+// names no place never counts, so it is left out; a path from a name to itself is listed once.
+struct Sousedstvi {
+    std::vector<int> zacatky; // neighbours of place i: sousede[zacatky[i] .. zacatky[i + 1])
+    std::vector<Soused> sousede;
+};
+
+Sousedstvi PostavSousedstvi(const RejstrikJmen& jmena, int pocetMist, const NastaveniHledani& nastaveni)
+{
+    struct Spoj { int a, b; double delka; };
+    std::vector<Spoj> spoje;
+    spoje.reserve(Hrany.size());
+    std::vector<int> stupne(pocetMist + 1, 0);
+
+    // The paths, their names and the slots lie all over memory. Looking a batch up in stages,
+    // each stage fetching ahead what the next one reads, lets those reads overlap instead of
+    // waiting for one another. The batch is resolved in path-list order.
+    constexpr int Davka = 32;
+    const THrana* davka[Davka];
+    std::uint64_t otisky[Davka][2];
+    auto vyres = [&](int pocet) {
+        for (int i = 0; i < pocet; ++i) {
+            __builtin_prefetch(davka[i]->Uzel1.constData());
+            __builtin_prefetch(davka[i]->Uzel2.constData());
+            __builtin_prefetch(davka[i]->Delka.constData());
+        }
+        for (int i = 0; i < pocet; ++i) {
+            otisky[i][0] = RejstrikJmen::otisk(davka[i]->Uzel1);
+            otisky[i][1] = RejstrikJmen::otisk(davka[i]->Uzel2);
+            jmena.predNactiSlot(otisky[i][0]);
+            jmena.predNactiSlot(otisky[i][1]);
+        }
+        for (int i = 0; i < pocet; ++i) {
+            jmena.predNactiJmeno(otisky[i][0]);
+            jmena.predNactiJmeno(otisky[i][1]);
+        }
+        for (int i = 0; i < pocet; ++i) {
+            const THrana& h = *davka[i];
+            const int a = jmena.najdi(h.Uzel1, otisky[i][0]);
+            if (a < 0)
+                continue;
+            const int b = jmena.najdi(h.Uzel2, otisky[i][1]);
+            if (b < 0)
+                continue;
+            spoje.push_back({a, b, DelkaCesty(h.Delka)});
+            ++stupne[a];
+            if (b != a)
+                ++stupne[b];
+        }
+    };
+    int pocet = 0;
+    for (const THrana& h : Hrany) {
+        if (!CestaPovolena(h, nastaveni))
+            continue;
+        davka[pocet++] = &h;
+        if (pocet == Davka) {
+            vyres(pocet);
+            pocet = 0;
+        }
+    }
+    vyres(pocet);
+
+    Sousedstvi s;
+    s.zacatky.resize(pocetMist + 1);
+    int soucet = 0;
+    for (int i = 0; i < pocetMist; ++i) {
+        s.zacatky[i] = soucet;
+        soucet += stupne[i];
+    }
+    s.zacatky[pocetMist] = soucet;
+    s.sousede.resize(soucet);
+    std::vector<int> konce(s.zacatky.begin(), s.zacatky.end() - 1);
+    for (const Spoj& p : spoje) {
+        s.sousede[konce[p.a]++] = {p.b, p.delka};
+        if (p.b != p.a)
+            s.sousede[konce[p.b]++] = {p.a, p.delka};
+    }
+    return s;
+}
+
+} // namespace
+
+TUzel* SpoctiVzdalenosti(const QString& start, const NastaveniHledani& nastaveni,
+                         std::vector<const TUzel*>* poradi)
+{
+    std::vector<TUzel*> mista;
+    mista.reserve(Uzly.size());
+    for (TUzel& u : Uzly)
+        mista.push_back(&u);
+    const int n = int(mista.size());
+    const RejstrikJmen jmena(mista);
+    const int s = jmena.najdi(start);
+    if (s < 0) {
+        for (TUzel* u : mista) {
+            u->VzdalenostHledani = NekonecnaVzdalenost;
+            u->Zpracovano = false;
+            u->Predchudce = nullptr;
+        }
+        return nullptr;
+    }
+    const Sousedstvi sit = PostavSousedstvi(jmena, n, nastaveni);
+
+    // The place settled next is the unsettled one of least distance, the first in list order
+    // among equals. A place gets a queue entry each time its distance drops while unsettled,
+    // so its newest entry is its smallest and the older ones are passed over once it is
+    // settled. Every queued distance lies below NekonecnaVzdalenost; when the queue runs dry,
+    // the places left all stand at it and are settled in list order. Relaxing ignores the
+    // settled flag, so a negative length can still lower a settled place, as full scans do.
+    std::vector<double> vzdalenost(n, NekonecnaVzdalenost);
+    std::vector<int> predchudce(n, -1);
+    std::vector<char> zpracovano(n, 0);
+    using Polozka = std::pair<double, int>;
+    std::vector<Polozka> fronta;
+    const auto pozdejsi = std::greater<Polozka>();
+    vzdalenost[s] = 0;
+    fronta.push_back({0.0, s});
+    int kurzor = 0;
+    if (poradi)
+        poradi->clear();
+    for (;;) {
+        int q = -1;
+        while (!fronta.empty()) {
+            std::pop_heap(fronta.begin(), fronta.end(), pozdejsi);
+            const int i = fronta.back().second;
+            fronta.pop_back();
+            if (!zpracovano[i]) {
+                q = i;
+                break;
+            }
+        }
+        if (q < 0) {
+            while (kurzor < n && zpracovano[kurzor])
+                ++kurzor;
+            if (kurzor == n)
+                break;
+            q = kurzor;
+        }
+        zpracovano[q] = 1;
+        if (poradi)
+            poradi->push_back(mista[q]);
+        // A duplicate name's later place meets the same paths as the first place of the name.
+        const int u = jmena.prvniSeJmenem(q);
+        for (int k = sit.zacatky[u]; k < sit.zacatky[u + 1]; ++k) {
+            const Soused& o = sit.sousede[k];
+            const double d = vzdalenost[q] + o.delka;
+            if (vzdalenost[o.kam] > d) {
+                vzdalenost[o.kam] = d;
+                predchudce[o.kam] = q;
+                if (!zpracovano[o.kam]) {
+                    fronta.push_back({d, o.kam});
+                    std::push_heap(fronta.begin(), fronta.end(), pozdejsi);
+                }
+            }
+        }
+    }
+
+    for (int i = 0; i < n; ++i) {
+        mista[i]->VzdalenostHledani = vzdalenost[i];
+        mista[i]->Zpracovano = zpracovano[i] != 0;
+        mista[i]->Predchudce = predchudce[i] >= 0 ? mista[predchudce[i]] : nullptr;
+    }
+    return mista[s];
+}
+
+std::optional<std::vector<QString>> CestaZPredchudcu(const TUzel* start, const QString& cil)
+{
+    const TUzel* p = NajdiUzel(cil);
+    if (!p || !p->Predchudce)
+        return std::nullopt;
+    // A chain of more links than there are places has come back to a place it passed.
+    const std::size_t mez = Uzly.size();
+    std::vector<QString> jmena;
+    for (; p->Predchudce; p = p->Predchudce) {
+        if (jmena.size() == mez)
+            return std::nullopt;
+        jmena.push_back(p->Nazev);
+    }
+    if (p != start)
+        return std::nullopt;
+    std::reverse(jmena.begin(), jmena.end());
+    return jmena;
+}
+
+QString ZpravaTrasaNenalezena(const QString& start, const QString& cil)
+{
+    return QStringLiteral("Lituji, trasa z místa ") + start + QStringLiteral(" do místa ") + cil
+        + QStringLiteral(" nebyla nalezena. Příčinou je:") + QStringLiteral("\r\r")
+        + QStringLiteral("1. Zadal(a) jste příliš přísná kritéria pro vyhledávání. Změníte je z menu "
+                         "\"Trasa\" -> \"Nastavení\".")
+        + QStringLiteral("\r") + QStringLiteral("2. Tato místa nejsou v databázi propojena.");
+}
+
+void NajdiTrasu(const QString& start, const QString& cil)
+{
+    const TUzel* zacatek = SpoctiVzdalenosti(start, AktualniNastaveniHledani());
+    const auto cesta = zacatek ? CestaZPredchudcu(zacatek, cil) : std::nullopt;
+    if (!cesta) {
+        platform::Informace(ZpravaTrasaNenalezena(start, cil));
+        return;
+    }
+    BodyTrasy.reserve(BodyTrasy.size() + cesta->size());
+    for (const QString& nazev : *cesta)
+        BodyTrasy.push_back(TBod{nazev});
+    OznacZmenuTrasy();
+}
+
+void SpustHledani()
+{
+    if (!form1)
+        return;
+    QComboBox* hledat = form1->CHledat;
+    // The first item is the prompt. An edited text leaves the index where it was, so the
+    // prompt counts only while it is what the box shows.
+    if (hledat->currentIndex() == 0 && hledat->currentText() == hledat->itemText(0))
+        return;
+    const QString cil = hledat->currentText();
+    if (!NajdiUzel(cil) || !PosledniBod())
+        return;
+    if (FCekej) {
+        FCekej->setWindowTitle(QStringLiteral("najdi"));
+        FCekej->Panel1->setText(DejText(Texty::VyhledavamTrasu));
+        FCekej->StartHledani = PosledniBod()->Nazev;
+        FCekej->CilHledani = cil;
+        FCekej->exec();
+    } else {
+        NajdiTrasu(PosledniBod()->Nazev, cil);
+    }
+    PrvniZobrazeny = KoncovaPozice();
+    KresliTrasu(PrvniZobrazeny, PocetBoduTrasy());
+    KresliPokracovani((PocetBoduTrasy() - PrvniZobrazeny + 1) * SirkaKarty);
+    NastavListu();
+    ObnovProfil();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wait window
+
+TFCekej::TFCekej(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FCekej"));
+    setModal(true);
+    setFixedSize(251, 48);
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 251, 48);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setText(QStringLiteral("Vyhledám trasu. Moment, prosím."));
+    Panel1->setCursor(Qt::WaitCursor);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &TFCekej::Timer1Timer);
+}
+
+int TFCekej::exec()
+{
+    chyba_ = nullptr;
+    const int vysledek = QDialog::exec();
+    if (chyba_)
+        std::rethrow_exception(std::exchange(chyba_, nullptr));
+    return vysledek;
+}
+
+void TFCekej::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* obrazovka = screen())
+        move(obrazovka->geometry().center() - QPoint(width() / 2, height() / 2));
+    FormActivate();
+}
+
+// The command waits for the timer so that the window and its message are on screen first.
+void TFCekej::FormActivate() { Timer1->start(); }
+
+void TFCekej::Timer1Timer()
+{
+    Timer1->stop();
+    // An error must not leave a modal window without a command on screen: it closes the
+    // window and exec() hands the error on to the caller.
+    try {
+        if (windowTitle() == QLatin1String("najdi"))
+            NajdiTrasu(StartHledani, CilHledani);
+        if (windowTitle() == QLatin1String("uloz"))
+            UlozDatabazi();
+    } catch (...) {
+        chyba_ = std::current_exception();
+    }
+    done(QDialog::Accepted);
+}
