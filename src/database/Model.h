@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <vector>
 
 // Elevation shape of a path, stated from place 1 towards place 2.
 // The points are numbered 1..5 as the user sees them; point i lives at index i - 1.
@@ -62,6 +63,14 @@ inline TUzel* VybranyUzel = nullptr;
 inline TUzel* VybranyUzel2 = nullptr;
 inline THrana* VybranaHrana = nullptr;
 
+// Lookups compare exactly as stored; the record nearer the head wins. They go through an
+// index built on first use, which gives exactly what a walk from the head would. Code that
+// adds or removes records, or changes a name (Nazev, Uzel1, Uzel2) in place, calls
+// SitZmenena() afterwards; a change of either list's length or ends is also noticed by itself.
+void SitZmenena();
+// The paths that have the place name at either end, in list order; valid until the network
+// next changes.
+const std::vector<THrana*>& HranyMista(const QString& nazev);
 // Lookups compare exactly as stored; the record nearer the head wins.
 TUzel* NajdiUzel(const QString& nazev);
 TUzel* NajdiUzelBezVelikosti(const QString& nazev);

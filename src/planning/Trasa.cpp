@@ -187,6 +187,7 @@ void PridejNavazujiciMisto(const QString& from)
     hrana->Znaceni2 = std::uint8_t(pole.CZnaceni2);
     hrana->Pozn = pole.HPozn;
     hrana->Tvar = pole.Tvar;
+    SitZmenena();
 
     TUzel* uzel = NajdiUzel(pole.CNazev);
     if (!uzel)
@@ -201,6 +202,7 @@ void PridejNavazujiciMisto(const QString& from)
     uzel->Y = platform::parseReal(pole.EY).value_or(0);
     uzel->Obr = pole.EObr;
     uzel->Text = pole.EText;
+    SitZmenena();
 
     const int x = xPokracovani();
     // Cleared to the strip's end, not only under the bars' left part: the bars' shadows
