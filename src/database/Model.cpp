@@ -11,6 +11,8 @@ namespace {
 // Everything a walk from the head of the lists would find, keyed by name. It is valid while
 // the lists hold the same records under the same names: a change of count or of either end
 // of a list shows on its own, a rename is announced through SitZmenena().
+// Every name (of a place or of a path's end) gets a dense number once; the path index and the
+// paths of each place are then plain integer tables, cheap to build for a large region.
 struct IndexSite {
     std::uint64_t generace = ~std::uint64_t(0);
     std::size_t pocetUzlu = 0, pocetHran = 0;
@@ -18,27 +20,47 @@ struct IndexSite {
     const void* posledniUzel = nullptr;
     const void* prvniHrana = nullptr;
     const void* posledniHrana = nullptr;
-    QHash<QString, TUzel*> uzly;
-    QHash<std::pair<QString, QString>, THrana*> hrany;
-    QHash<QString, std::vector<THrana*>> hranyMista;
+    QHash<QString, int> cisla;             // name -> its number
+    std::vector<TUzel*> uzelCisla;         // number -> first place of that name, or none
+    QHash<quint64, THrana*> hrany;         // both numbers, smaller first -> first path
+    std::vector<int> zacatky;              // number -> start of its paths in hranyMist
+    std::vector<THrana*> hranyMist;        // the paths of every name, each in list order
 };
 
 std::uint64_t generaceSite = 0;
 
-std::pair<QString, QString> klicHrany(const QString& a, const QString& b)
-{
-    return a < b ? std::pair{a, b} : std::pair{b, a};
-}
-
 const void* prvni(const auto& list) { return list.empty() ? nullptr : &list.front(); }
 const void* posledni(const auto& list) { return list.empty() ? nullptr : &list.back(); }
+
+quint64 klicHrany(int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    return (quint64(quint32(a)) << 32) | quint32(b);
+}
+
+bool platny(const IndexSite& ix)
+{
+    return ix.generace == generaceSite && ix.pocetUzlu == Uzly.size() && ix.pocetHran == Hrany.size()
+        && ix.prvniUzel == prvni(Uzly) && ix.posledniUzel == posledni(Uzly) && ix.prvniHrana == prvni(Hrany)
+        && ix.posledniHrana == posledni(Hrany);
+}
+
+int cisloJmena(IndexSite& ix, const QString& nazev)
+{
+    const auto it = ix.cisla.constFind(nazev);
+    if (it != ix.cisla.constEnd())
+        return *it;
+    const int c = int(ix.uzelCisla.size());
+    ix.cisla.insert(nazev, c);
+    ix.uzelCisla.push_back(nullptr);
+    return c;
+}
 
 const IndexSite& index()
 {
     static IndexSite ix;
-    if (ix.generace == generaceSite && ix.pocetUzlu == Uzly.size() && ix.pocetHran == Hrany.size()
-        && ix.prvniUzel == prvni(Uzly) && ix.posledniUzel == posledni(Uzly) && ix.prvniHrana == prvni(Hrany)
-        && ix.posledniHrana == posledni(Hrany))
+    if (platny(ix))
         return ix;
     ix = IndexSite{};
     ix.generace = generaceSite;
@@ -48,18 +70,40 @@ const IndexSite& index()
     ix.posledniUzel = posledni(Uzly);
     ix.prvniHrana = prvni(Hrany);
     ix.posledniHrana = posledni(Hrany);
-    ix.uzly.reserve(qsizetype(Uzly.size()));
-    for (TUzel& u : Uzly)
-        if (auto it = ix.uzly.find(u.Nazev); it == ix.uzly.end()) // the first of a name stays
-            ix.uzly.insert(u.Nazev, &u);
+
+    ix.cisla.reserve(qsizetype(Uzly.size() + Hrany.size() / 4 + 16));
+    ix.uzelCisla.reserve(Uzly.size() + 16);
+    for (TUzel& u : Uzly) {
+        const int c = cisloJmena(ix, u.Nazev);
+        if (!ix.uzelCisla[std::size_t(c)]) // the first of a name stays
+            ix.uzelCisla[std::size_t(c)] = &u;
+    }
+    std::vector<std::pair<int, int>> konce;
+    konce.reserve(Hrany.size());
+    for (THrana& h : Hrany)
+        konce.emplace_back(cisloJmena(ix, h.Uzel1), cisloJmena(ix, h.Uzel2));
+
     ix.hrany.reserve(qsizetype(Hrany.size()));
+    ix.zacatky.assign(ix.uzelCisla.size() + 1, 0);
+    std::size_t i = 0;
     for (THrana& h : Hrany) {
-        auto klic = klicHrany(h.Uzel1, h.Uzel2);
-        if (auto it = ix.hrany.find(klic); it == ix.hrany.end())
-            ix.hrany.insert(std::move(klic), &h);
-        ix.hranyMista[h.Uzel1].push_back(&h);
-        if (h.Uzel2 != h.Uzel1)
-            ix.hranyMista[h.Uzel2].push_back(&h);
+        const auto [a, b] = konce[i++];
+        if (const quint64 k = klicHrany(a, b); !ix.hrany.contains(k))
+            ix.hrany.insert(k, &h);
+        ++ix.zacatky[std::size_t(a) + 1];
+        if (b != a)
+            ++ix.zacatky[std::size_t(b) + 1];
+    }
+    for (std::size_t c = 1; c < ix.zacatky.size(); ++c)
+        ix.zacatky[c] += ix.zacatky[c - 1];
+    ix.hranyMist.resize(std::size_t(ix.zacatky.back()));
+    std::vector<int> dalsi(ix.zacatky.begin(), ix.zacatky.end() - 1);
+    i = 0;
+    for (THrana& h : Hrany) {
+        const auto [a, b] = konce[i++];
+        ix.hranyMist[std::size_t(dalsi[std::size_t(a)]++)] = &h;
+        if (b != a)
+            ix.hranyMist[std::size_t(dalsi[std::size_t(b)]++)] = &h;
     }
     return ix;
 }
@@ -70,15 +114,19 @@ void SitZmenena() { ++generaceSite; }
 
 TUzel* NajdiUzel(const QString& nazev)
 {
-    return index().uzly.value(nazev, nullptr);
+    const IndexSite& ix = index();
+    const auto it = ix.cisla.constFind(nazev);
+    return it == ix.cisla.constEnd() ? nullptr : ix.uzelCisla[std::size_t(*it)];
 }
 
-const std::vector<THrana*>& HranyMista(const QString& nazev)
+std::span<THrana* const> HranyMista(const QString& nazev)
 {
-    static const std::vector<THrana*> zadne;
-    const auto& ix = index();
-    const auto it = ix.hranyMista.constFind(nazev);
-    return it == ix.hranyMista.constEnd() ? zadne : *it;
+    const IndexSite& ix = index();
+    const auto it = ix.cisla.constFind(nazev);
+    if (it == ix.cisla.constEnd())
+        return {};
+    const auto c = std::size_t(*it);
+    return {ix.hranyMist.data() + ix.zacatky[c], std::size_t(ix.zacatky[c + 1] - ix.zacatky[c])};
 }
 
 TUzel* NajdiUzelBezVelikosti(const QString& nazev)
@@ -92,7 +140,12 @@ TUzel* NajdiUzelBezVelikosti(const QString& nazev)
 
 THrana* NajdiHranu(const QString& nazev1, const QString& nazev2)
 {
-    return index().hrany.value(klicHrany(nazev1, nazev2), nullptr);
+    const IndexSite& ix = index();
+    const auto a = ix.cisla.constFind(nazev1);
+    const auto b = ix.cisla.constFind(nazev2);
+    if (a == ix.cisla.constEnd() || b == ix.cisla.constEnd())
+        return nullptr;
+    return ix.hrany.value(klicHrany(*a, *b), nullptr);
 }
 
 // A count outside 0..5 can only come from a damaged record or a careless caller; clamping

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <list>
-#include <vector>
+#include <span>
 
 // Elevation shape of a path, stated from place 1 towards place 2.
 // The points are numbered 1..5 as the user sees them; point i lives at index i - 1.
@@ -70,7 +70,7 @@ inline THrana* VybranaHrana = nullptr;
 void SitZmenena();
 // The paths that have the place name at either end, in list order; valid until the network
 // next changes.
-const std::vector<THrana*>& HranyMista(const QString& nazev);
+std::span<THrana* const> HranyMista(const QString& nazev);
 // Lookups compare exactly as stored; the record nearer the head wins.
 TUzel* NajdiUzel(const QString& nazev);
 TUzel* NajdiUzelBezVelikosti(const QString& nazev);

@@ -45,7 +45,8 @@ protected:
             names << QStringLiteral("m%1").arg(i) << QStringLiteral("m%1X").arg(i) << QStringLiteral("M%1").arg(i);
         for (const QString& a : names) {
             ASSERT_EQ(NajdiUzel(a), linearUzel(a)) << a.toStdString();
-            ASSERT_EQ(HranyMista(a), linearHranyMista(a)) << a.toStdString();
+            const auto span = HranyMista(a);
+            ASSERT_EQ(std::vector<THrana*>(span.begin(), span.end()), linearHranyMista(a)) << a.toStdString();
             for (const QString& b : names)
                 ASSERT_EQ(NajdiHranu(a, b), linearHrana(a, b)) << a.toStdString() << " " << b.toStdString();
         }
