@@ -15,3 +15,7 @@ ensure_packages() {
         $sudo apt-get install -y --no-install-recommends "${missing[@]}"
     fi
 }
+
+# What the built program needs to open its window on a desktop: the X11 platform plugin is
+# only recommended by Qt's GUI library, so an install without recommends lacks it.
+RUN_PACKAGES="qt6-qpa-plugins fonts-liberation"

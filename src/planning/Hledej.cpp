@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <cstdint>
 #include <utility>
 
@@ -454,4 +455,17 @@ void TFCekej::Timer1Timer()
         chyba_ = std::current_exception();
     }
     done(QDialog::Accepted);
+}
+
+void UlozOblastSCekanim()
+{
+    std::unique_ptr<TFCekej> vlastni;
+    TFCekej* cekej = FCekej;
+    if (!cekej) {
+        vlastni = std::make_unique<TFCekej>(form1);
+        cekej = vlastni.get();
+    }
+    cekej->setWindowTitle(QStringLiteral("uloz"));
+    cekej->Panel1->setText(DejText(Texty::Ukladani));
+    cekej->exec();
 }

@@ -56,6 +56,8 @@ void NajdiTrasu(const QString& start, const QString& cil);
 // Enter in the place-search box: searches from the route's last place to the place typed or
 // chosen there, through the wait window, then scrolls the strip to the route's end.
 void SpustHledani();
+// Saves the open region behind the wait window ("uloz"); a failed save reaches the caller.
+void UlozOblastSCekanim();
 
 // The wait window. The caption carries the command word, "najdi" or "uloz"; the caller sets
 // it, the message in Panel1 and, for "najdi", StartHledani and CilHledani, then calls exec().

@@ -61,3 +61,30 @@ struct PoleUzelHrana {
 };
 inline std::function<bool(PoleUzelHrana&)> UzelHranaHook;
 inline bool ZobrazUzelHranu(PoleUzelHrana& pole) { return UzelHranaHook && UzelHranaHook(pole); }
+
+// The place and path editing operations with their dialogs FUzel and FHrana. Set by those
+// dialogs when they are created; while unset a command that needs one does nothing.
+// Before UpravMisto the caller sets VybranyUzel to the place; before UpravCestu and
+// PridejCestu, VybranyUzel and VybranyUzel2 to the places at the path's ends.
+// UpravMisto, UpravCestu: true when the user accepted the dialog.
+inline std::function<bool(TUzel&)> UpravMistoHook;
+inline bool UpravMisto(TUzel& uzel) { return UpravMistoHook && UpravMistoHook(uzel); }
+inline std::function<bool(THrana&)> UpravCestuHook;
+inline bool UpravCestu(THrana& hrana) { return UpravCestuHook && UpravCestuHook(hrana); }
+// A new path between the two named places; the caller then asks CestaPrijata().
+inline std::function<void(const QString&, const QString&)> PridejCestuHook;
+inline void PridejCestu(const QString& nazev1, const QString& nazev2) { if (PridejCestuHook) PridejCestuHook(nazev1, nazev2); }
+// Whether the place dialog (after PridejMisto) or the path dialog (after PridejCestu) was
+// accepted at its last showing: its caption reads "OK".
+inline std::function<bool()> MistoPrijatoHook;
+inline bool MistoPrijato() { return MistoPrijatoHook && MistoPrijatoHook(); }
+inline std::function<bool()> CestaPrijataHook;
+inline bool CestaPrijata() { return CestaPrijataHook && CestaPrijataHook(); }
+// Deletes by mode: 1 the path, 2 the place, 3 the place and all its paths, 4 all paths to the
+// missing place named in the main window's NazevNeexistujiciho. True when something was
+// deleted, false when the user declined.
+inline std::function<bool(TUzel*, THrana*, int)> OdstranMistoCestuHook;
+inline bool OdstranMistoCestu(TUzel* uzel, THrana* hrana, int rezim)
+{
+    return OdstranMistoCestuHook && OdstranMistoCestuHook(uzel, hrana, rezim);
+}

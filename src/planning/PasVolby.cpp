@@ -28,13 +28,11 @@ constexpr int kPrahListu = 7;
 QString noveMisto() { return DejText(Texty::NoveMisto); }
 
 // The paths touching the place, in list order.
+// A copy, since the index's own list lasts only until the network changes.
 std::vector<const THrana*> hranyMista(const QString& nazev)
 {
-    std::vector<const THrana*> out;
-    for (const THrana& h : Hrany)
-        if (h.Uzel1 == nazev || h.Uzel2 == nazev)
-            out.push_back(&h);
-    return out;
+    const auto hrany = HranyMista(nazev);
+    return {hrany.begin(), hrany.end()};
 }
 
 const QString& druhyKonec(const THrana& h, const QString& nazev) { return h.Uzel1 == nazev ? h.Uzel2 : h.Uzel1; }

@@ -208,12 +208,28 @@ void Canvas::FillRect(int left, int top, int right, int bottom)
     painter_->fillRect(QRect(left, top, right - left, bottom - top), brush.color);
 }
 
+const Canvas::MadeFont& Canvas::madeFont() const
+{
+    const CanvasFont& f = font;
+    if (madeFont_) {
+        const CanvasFont& m = madeFont_->from;
+        if (m.name == f.name && m.size == f.size && m.pixelHeight == f.pixelHeight && m.bold == f.bold
+            && m.italic == f.italic && m.underline == f.underline && m.strikeOut == f.strikeOut)
+            return *madeFont_;
+    }
+    madeFont_.emplace();
+    madeFont_->from = f;
+    madeFont_->font = f.toQFont();
+    madeFont_->metrics.emplace(madeFont_->font, painter_->device());
+    return *madeFont_;
+}
+
 void Canvas::TextOut(int x, int y, const QString& text)
 {
     const int width = TextWidth(text);
     if (ready()) {
-        const QFont f = font.toQFont();
-        const QFontMetrics metrics(f, painter_->device());
+        const QFont& f = madeFont().font;
+        const QFontMetrics& metrics = *madeFont().metrics;
         painter_->save();
         painter_->translate(x, y);
         if (font.escapement != 0)
@@ -237,21 +253,20 @@ void Canvas::TextRect(int left, int top, int right, int bottom, int x, int y, co
     if (brush.style == BrushStyle::Solid)
         painter_->fillRect(box, brush.color);
     painter_->setClipRect(box, Qt::IntersectClip);
-    const QFont f = font.toQFont();
-    painter_->setFont(f);
+    painter_->setFont(madeFont().font);
     painter_->setPen(font.color);
-    painter_->drawText(x, y + QFontMetrics(f, painter_->device()).ascent(), text);
+    painter_->drawText(x, y + madeFont().metrics->ascent(), text);
     painter_->restore();
 }
 
 int Canvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(font.toQFont(), painter_->device()).horizontalAdvance(text);
+    return madeFont().metrics->horizontalAdvance(text);
 }
 
 int Canvas::TextHeight(const QString&) const
 {
-    return QFontMetrics(font.toQFont(), painter_->device()).height();
+    return madeFont().metrics->height();
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture)

@@ -28,7 +28,9 @@
 #include <QString>
 #include <QVector>
 #include <cmath>
+#include <QFontMetrics>
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 class QPainter;
@@ -141,6 +143,16 @@ private:
     CanvasPen madeFrom_;
     QPen made_;
     bool madeValid_ = false;
+
+    // The Qt font and its metrics last made from `font`: texts are measured and drawn many
+    // times in one font, and making them anew for each is most of a text's cost.
+    struct MadeFont {
+        CanvasFont from;
+        QFont font;
+        std::optional<QFontMetrics> metrics;
+    };
+    const MadeFont& madeFont() const;
+    mutable std::optional<MadeFont> madeFont_;
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_ = nullptr;

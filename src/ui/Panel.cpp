@@ -125,6 +125,9 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     MPridatDoDeniku->setEnabled(false);
 
     VymazHledatHook = [this] { CHledat->clear(); };
+    vytvorShell();
+    vytvorStart();
+    vytvorOvladaniPasu();
 }
 
 Tform1::~Tform1()

@@ -1,0 +1,50 @@
+// The program's windows, made once at start-up in a fixed order and kept until the end: a
+// window's creation may use only the windows made before it. The other windows belong to
+// the main window, so they go with it and never keep the program running on their own.
+#include "database/Databaze.h"
+#include "database/Nacitani.h"
+#include "output/Stat.h"
+#include "planning/Hledej.h"
+#include "ui/Faq.h"
+#include "ui/Nastaveni.h"
+#include "ui/Panel.h"
+#include "ui/Panel2.h"
+#include "ui/Start.h"
+
+namespace start {
+
+bool VytvorFormulare(int dpi)
+{
+    form1 = new Tform1;
+    if (!form1->FormCreate(dpi))
+        return false;
+    // In this order, with the windows still to come in their places:
+    //  FExport, FUzelHrana, FUzel, FHrana, FTrasa
+    FOblast = new TFOblast(form1);
+    //  FDenik, FUkazka
+    About = new TAbout(form1);
+    FStatistika = new TFStatistika(form1);
+    FCekej = new TFCekej(form1);
+    //  FVysvetivky
+    FNast = new TFNast(form1);
+    //  FTvar, FDenikStat
+    FFaq = new TFFaq(form1);
+    //  FMapa
+    // The loading window is none of these; it must be there before the main window shows.
+    FNacitani = new TFNacitani(form1);
+    return true;
+}
+
+void ZrusFormulare()
+{
+    delete form1; // its destructor clears form1 and FNacitani
+    FNacitani = nullptr;
+    FFaq = nullptr;
+    FNast = nullptr;
+    FCekej = nullptr;
+    FStatistika = nullptr;
+    About = nullptr;
+    FOblast = nullptr;
+}
+
+} // namespace start

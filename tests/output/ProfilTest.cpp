@@ -1,0 +1,430 @@
+// The elevation profile: its figures, and its drawing checked at the positions it promises.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <vector>
+
+#include "art/Art.h"
+#include "database/Slovniky.h"
+#include "output/Profil.h"
+#include "output/RotTxt.h"
+#include "planning/Hooks.h"
+#include "platform/Canvas.h"
+#include "platform/Error.h"
+#include "ui/Panel.h"
+
+using platform::Canvas;
+using platform::Round;
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Grid(219, 219, 219);
+const QColor Outside(10, 200, 10);
+
+struct Tvar {
+    double km;
+    int m;
+};
+
+class ProfilTest : public ::testing::Test {
+protected:
+    void SetUp() override { Vycisti(); }
+    void TearDown() override { Vycisti(); }
+    static void Vycisti()
+    {
+        VymazDatabazi();
+        BodyTrasy.clear();
+        DejNastaveniZobrazeni = nullptr;
+    }
+
+    static TUzel& Misto(const QString& nazev, const QString& vyska, int typ = 1, const QString& pozn = {})
+    {
+        TUzel u;
+        u.Nazev = nazev;
+        u.Vyska = vyska;
+        u.Typ = std::uint8_t(typ);
+        u.Pozn = pozn;
+        Uzly.push_back(u);
+        return Uzly.back();
+    }
+    static THrana& Cesta(const QString& u1, const QString& u2, const QString& delka, int druh = 0,
+                         const std::vector<Tvar>& tvar = {})
+    {
+        THrana h;
+        h.Uzel1 = u1;
+        h.Uzel2 = u2;
+        h.Delka = delka;
+        h.Cesta = std::uint8_t(druh);
+        h.Tvar.PocetBodu = int(tvar.size());
+        for (std::size_t i = 0; i < tvar.size(); ++i) {
+            h.Tvar.Vzdalenosti[i] = tvar[i].km;
+            h.Tvar.Vysky[i] = tvar[i].m;
+        }
+        Hrany.push_back(h);
+        return Hrany.back();
+    }
+    static void Trasa(const std::vector<QString>& body)
+    {
+        BodyTrasy.clear();
+        for (const QString& n : body)
+            BodyTrasy.push_back(TBod{n});
+    }
+
+    // The main window's box: 607 x 142, scale 40, screen mode, with only the chosen layers.
+    static constexpr int W = 607, H = 142;
+    QImage obraz{640, 200, QImage::Format_RGB32};
+    void Kresli(const NastaveniZobrazeni& zob)
+    {
+        obraz.fill(Outside);
+        DejNastaveniZobrazeni = [zob] { return zob; };
+        Canvas c(obraz);
+        KresliProfil(c, W, H, 0, 0, 40, false);
+    }
+    QColor At(int x, int y) const { return obraz.pixelColor(x, y); }
+    // The pixels that are not white along a row or down a column of the box.
+    std::vector<int> LitAlongRow(int y) const { return Lit(W, [&](int x) { return At(x, y); }); }
+    std::vector<int> LitDownColumn(int x) const { return Lit(H, [&](int y) { return At(x, y); }); }
+    static std::vector<int> Lit(int n, const std::function<QColor(int)>& pixel)
+    {
+        std::vector<int> lit;
+        for (int i = 0; i < n; ++i)
+            if (pixel(i) != White)
+                lit.push_back(i);
+        return lit;
+    }
+    // Every inked pixel of the text, drawn alone as the profile draws it, is inked here too.
+    void ExpectText(int x, int y, int size, int angle, const QString& text) const
+    {
+        QImage ref(obraz.size(), QImage::Format_RGB32);
+        ref.fill(White);
+        {
+            Canvas c(ref);
+            c.font.name = QStringLiteral("Arial");
+            c.font.size = size;
+            OtocenyText(c, x, y, angle, text);
+        }
+        int ink = 0, matched = 0;
+        for (int yy = 0; yy < ref.height(); ++yy)
+            for (int xx = 0; xx < ref.width(); ++xx)
+                if (ref.pixelColor(xx, yy) == Black) {
+                    ++ink;
+                    matched += obraz.pixelColor(xx, yy) == Black;
+                }
+        EXPECT_GT(ink, 10) << text.toStdString();
+        EXPECT_EQ(matched, ink) << text.toStdString() << " at " << x << "," << y;
+    }
+    // The opaque pixels of the 16 x 16 icon at (x, y).
+    void ExpectIcon(int druh, int x, int y) const
+    {
+        const QImage& ikona = art::Ikonky()[std::size_t(druh)];
+        for (int yy = 0; yy < ikona.height(); ++yy)
+            for (int xx = 0; xx < ikona.width(); ++xx)
+                if (qAlpha(ikona.pixel(xx, yy)) == 255) {
+                    ASSERT_EQ(At(x + xx, y + yy), ikona.pixelColor(xx, yy)) << xx << "," << yy;
+                }
+    }
+};
+
+const NastaveniZobrazeni Nic{false, false, false, false, false};
+
+TEST(ZaokrouhliKrok, MapsOntoTheSeriesOnlyBetweenItsValues)
+{
+    const std::vector<std::pair<int, int>> cases = {
+        {-7, -7}, {0, 1},     {1, 1},     {2, 2},       {3, 5},       {4, 5},     {5, 5},
+        {6, 10},  {9, 10},    {10, 10},   {11, 20},     {20, 20},     {21, 50},   {50, 50},
+        {51, 100}, {100, 100}, {101, 200}, {199, 200},  {200, 200},   {201, 500}, {500, 500},
+        {501, 1000}, {999, 1000}, {1000, 1000}, {1001, 1001}, {5000, 5000},
+    };
+    for (auto [vstup, vystup] : cases) {
+        int k = vstup;
+        ZaokrouhliKrok(k);
+        EXPECT_EQ(k, vystup) << vstup;
+    }
+}
+
+TEST_F(ProfilTest, ShapeIsMirroredWhenEnteredFromTheSecondPlace)
+{
+    const THrana& p = Cesta("A", "B", "2.00", 0, {{0.3, 620}, {1.5, 700}});
+    EXPECT_DOUBLE_EQ(TvarVzdalenost(&p, "A", 1), 0.3);
+    EXPECT_EQ(TvarVyska(&p, "A", 2), 700);
+    EXPECT_DOUBLE_EQ(TvarVzdalenost(&p, "B", 1), 0.5);
+    EXPECT_EQ(TvarVyska(&p, "B", 1), 700);
+    EXPECT_DOUBLE_EQ(TvarVzdalenost(&p, "B", 2), 1.7);
+    EXPECT_EQ(TvarVyska(&p, "B", 2), 620);
+    // Matching is exact: another spelling of the first place counts as the other end.
+    EXPECT_DOUBLE_EQ(TvarVzdalenost(&p, "a", 1), 0.5);
+}
+
+TEST_F(ProfilTest, GradientOfEachSubSegment)
+{
+    const TUzel& a = Misto("A", "300");
+    const TUzel& b = Misto("B", "400");
+    const THrana& tvar = Cesta("A", "B", "3.00", 0, {{1.0, 350}, {2.0, 330}});
+    const THrana& rovna = Cesta("A", "B", "2.00");
+    struct Case {
+        const char* what;
+        const THrana* p;
+        const TUzel* od;
+        const TUzel* k;
+        QString vstup;
+        double delka;
+        int i;
+        std::optional<double> sklon;
+    };
+    const std::vector<Case> cases = {
+        {"no shape", &rovna, &a, &b, "A", 2.0, 1, 5.0},
+        {"first of three", &tvar, &a, &b, "A", 1.0, 1, 5.0},
+        {"middle", &tvar, &a, &b, "A", 1.0, 2, -2.0},
+        {"last", &tvar, &a, &b, "A", 1.0, 3, 7.0},
+        {"backwards, first", &tvar, &b, &a, "B", 1.0, 1, -7.0},
+        {"backwards, last", &tvar, &b, &a, "B", 1.0, 3, -5.0},
+        // A missing first place stands at 0 m, and its point's name decides the direction.
+        {"missing first place", &tvar, nullptr, &b, "A", 1.0, 1, 35.0},
+        {"missing path", nullptr, &a, &b, "A", 0.001, 1, 100.0 / 0.01},
+        {"zero length", &tvar, &a, &b, "A", 0.0, 2, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto g = SklonUseku(k.p, k.od, k.k, k.vstup, k.delka, k.i);
+        ASSERT_EQ(g.has_value(), k.sklon.has_value());
+        if (g) {
+            EXPECT_NEAR(*g, *k.sklon, 1e-9);
+        }
+    }
+}
+
+TEST_F(ProfilTest, EmptyRouteLeavesTheCanvasAndOnePointGivesAWhiteRectangle)
+{
+    Kresli(NastaveniZobrazeni{});
+    EXPECT_EQ(obraz.pixelColor(0, 0), Outside);
+    EXPECT_EQ(obraz.pixelColor(300, 70), Outside);
+
+    Misto("A", "500");
+    Trasa({"A"});
+    Kresli(NastaveniZobrazeni{});
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            ASSERT_EQ(At(x, y), x < W && y < H ? White : Outside) << x << "," << y;
+}
+
+// Elevations 300..700 over 25 km: grid every 100 m and every 2 km.
+TEST_F(ProfilTest, GridsFollowTheWorkedExample)
+{
+    Misto("A", "300");
+    Misto("B", "700");
+    Cesta("A", "B", "25.00");
+    Trasa({"A", "B"});
+    Kresli(Nic);
+
+    const MeritkoProfilu m{W, H, 0, 0, 25, 300, 700};
+    std::vector<int> sloupce;
+    for (int d = 0; d <= 24; d += 2)
+        sloupce.push_back(m.x(d));
+    EXPECT_EQ(LitAlongRow(5), sloupce);
+    EXPECT_EQ(At(sloupce[1], 5), Grid);
+    EXPECT_EQ(m.x(25), W - 10);
+
+    std::vector<int> radky;
+    for (int v = 700; v >= 300; v -= 100)
+        radky.push_back(m.y(v));
+    EXPECT_EQ(radky, (std::vector<int>{22, 47, 71, 95, 120}));
+    EXPECT_EQ(LitDownColumn(600), radky);
+
+    // The profile itself: a plain black line from the start to the end.
+    EXPECT_EQ(At(m.x(0), m.y(300)), Black);
+    EXPECT_EQ(At(m.x(25), m.y(700)), Black);
+    EXPECT_EQ(At(620, 60), Outside);
+    EXPECT_EQ(At(300, 150), Outside);
+}
+
+TEST_F(ProfilTest, ShapeIsWalkedFromTheFarEnd)
+{
+    Misto("A", "300");
+    Misto("B", "300");
+    Cesta("A", "B", "2.00", 0, {{0.3, 900}});
+    Trasa({"B", "A"});
+    Kresli(Nic);
+    const MeritkoProfilu m{W, H, 0, 0, 2, 300, 900};
+    auto nejvyssiCerny = [&](int x) {
+        for (int y = 0; y < H; ++y)
+            if (At(x, y) == Black)
+                return y;
+        return -1;
+    };
+    EXPECT_EQ(nejvyssiCerny(m.x(1.7)), m.y(900));
+    EXPECT_GT(nejvyssiCerny(m.x(0.3)), m.y(900) + 40);
+}
+
+TEST_F(ProfilTest, MissingPlacesAndPathsDrawWithTheirDefaults)
+{
+    Trasa({"X", "Y"});
+    NastaveniZobrazeni zob = Nic;
+    zob.ZobTyp = true;
+    zob.ZobCestu = true;
+    Kresli(zob);
+    // 0 m and 0.001 km: a flat plain line across the plot, the missing-place icon at each end.
+    const MeritkoProfilu m{W, H, 0, 0, 0.001, 0, 0};
+    const int y = m.y(0);
+    EXPECT_EQ(y, 71);
+    EXPECT_EQ(At(m.x(0) + 20, y), Black);
+    EXPECT_EQ(At(m.x(0.0005), y), Black);
+    EXPECT_EQ(At(m.x(0.0005), y + 1), White);
+    ExpectIcon(TypMimoDatabazi, m.x(0) - 8, y - 8);
+    ExpectIcon(TypMimoDatabazi, W - 16, y - 8);
+}
+
+TEST_F(ProfilTest, PathKindsAndMarkings)
+{
+    Misto("A", "500", 3);
+    Misto("B", "500", 12);
+    THrana& p = Cesta("A", "B", "4.00", 3);
+    p.Znaceni = 1;  // red
+    p.Znaceni2 = 2; // blue
+    Trasa({"A", "B"});
+    const MeritkoProfilu m{W, H, 0, 0, 4, 500, 500};
+    const int y = m.y(500);
+
+    NastaveniZobrazeni zob = Nic;
+    Kresli(zob);
+    EXPECT_EQ(At(300, y), Black);
+    EXPECT_EQ(At(300, y + 1), White);
+    EXPECT_EQ(At(300, H - 16), White);
+
+    zob.ZobCestu = true;
+    zob.ZobZnaceni = true;
+    zob.ZobTyp = true;
+    Kresli(zob);
+    EXPECT_EQ(At(300, y), Black); // a cart track is two pixels wide
+    EXPECT_EQ(At(300, y + 1), Black);
+    EXPECT_EQ(At(300, H - 16), QColor(255, 0, 0));
+    EXPECT_EQ(At(300, H - 12), QColor(0, 0, 255));
+    ExpectIcon(3, m.x(0) - 8, y - 8);
+    ExpectIcon(12, W - 16, y - 8);
+}
+
+TEST_F(ProfilTest, NamesRiseFromTheBottomOrAboveThePlace)
+{
+    const QString dlouhe = QStringLiteral("Dlouhé jméno místa, které se nikam nevejde");
+    Misto("Dol", "100");
+    Misto("Hora", "900");
+    Misto(dlouhe, "100");
+    Misto("Konec", "100");
+    Cesta("Dol", "Hora", "5.00");
+    Cesta("Hora", dlouhe, "5.00");
+    Cesta(dlouhe, "Konec", "5.00");
+    Trasa({"Dol", "Hora", dlouhe, "Konec"});
+    NastaveniZobrazeni zob = Nic;
+    zob.ZobNaz = true;
+    Kresli(zob);
+    const MeritkoProfilu m{W, H, 0, 0, 15, 100, 900};
+    // A low place has no room below it: a short name rises from just above it.
+    ExpectText(m.x(0) - 8, m.y(100) - 10, 10, 90, "Dol");
+    // A high place's name fits below it, so it rises from the bottom of the area.
+    ExpectText(m.x(5) - 8, H - 18, 10, 90, "Hora");
+    // Too long for above and below alike: from the bottom as well.
+    ExpectText(m.x(10) - 8, H - 18, 10, 90, dlouhe);
+    // The last name stands near the right edge, above its low place.
+    ExpectText(W - 16, m.y(100) - 10, 10, 90, "Konec");
+}
+
+TEST_F(ProfilTest, GradientLabelsEndAtTheMidpointAndSkipEmptySubSegments)
+{
+    Misto("A", "100");
+    Misto("B", "200");
+    // A shape point at 0 km and two at the same distance: neither sub-segment is labelled.
+    Cesta("A", "B", "2.00", 0, {{0.0, 100}, {1.0, 150}, {1.0, 160}});
+    Trasa({"A", "B"});
+    NastaveniZobrazeni zob = Nic;
+    zob.ZobSklon = true;
+    const ProfilData data = SpoctiProfil(BodyTrasy);
+    ASSERT_EQ(data.useky.size(), 1u);
+    const UsekProfilu& u = data.useky.front();
+    ASSERT_EQ(u.pocet, 4);
+    EXPECT_FALSE(u.sklony[0].has_value());
+    EXPECT_NEAR(*u.sklony[1], 5.0, 1e-9);
+    EXPECT_FALSE(u.sklony[2].has_value());
+    EXPECT_NEAR(*u.sklony[3], 4.0, 1e-9);
+
+    Kresli(zob);
+    const MeritkoProfilu m{W, H, 0, 0, 2, 100, 200};
+    Canvas c(obraz);
+    c.font.name = QStringLiteral("Arial");
+    c.font.size = 7;
+    auto popis = [&](double od, int hOd, double k, int hK, const QString& text) {
+        const int x1 = m.x(od), y1 = m.y(hOd), x2 = m.x(k), y2 = m.y(hK);
+        ExpectText(x1 + (x2 - x1) / 2 - c.TextWidth(text), y1 + (y2 - y1) / 2, 7, 0, text);
+    };
+    popis(0.0, 100, 1.0, 150, "5.0%");
+    popis(1.0, 160, 2.0, 200, "4.0%");
+}
+
+TEST_F(ProfilTest, NotesAppearOnlyOnPaper)
+{
+    Misto("A", "100", 1, "Pramen");
+    Misto("B", "200", 1, "Chata");
+    Cesta("A", "B", "2.00").Pozn = QStringLiteral("Kamení");
+    Trasa({"A", "B"});
+    NastaveniZobrazeni zob = Nic;
+    zob.ZobNaz = true;
+    DejNastaveniZobrazeni = [zob] { return zob; };
+
+    const int Wp = 1300, Hp = 500, X0 = 30, Y0 = 40, S = 66;
+    QImage papir(1400, 1000, QImage::Format_RGB32);
+    papir.fill(White);
+    {
+        Canvas c(papir);
+        KresliProfil(c, Wp, Hp, X0, Y0, S, true);
+    }
+    obraz = papir;
+    const MeritkoProfilu m{Wp, Hp, X0, Y0, 2, 100, 200};
+    const int pod = Y0 + 525;
+    Canvas mereni(papir);
+    mereni.font.name = QStringLiteral("Arial");
+    mereni.font.size = 7;
+    ExpectText(m.x(0) - 8, pod + mereni.TextWidth("Pramen"), 7, 90, "Pramen");
+    ExpectText(m.x(0) + (m.x(2) - m.x(0)) / 2 - 6, pod + mereni.TextWidth("Kamení"), 7, 90, "Kamení");
+    ExpectText(X0 + Wp - 16, pod + mereni.TextWidth("Chata"), 7, 90, "Chata");
+
+    Kresli(zob);
+    for (int y = Round(H * 1.05); y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            ASSERT_EQ(At(x, y), Outside);
+}
+
+TEST_F(ProfilTest, ElevationThatIsNoWholeNumberStopsBeforeDrawing)
+{
+    Misto("A", "100");
+    Misto("B", "12a");
+    Cesta("A", "B", "2.00");
+    Trasa({"A", "B"});
+    obraz.fill(Outside);
+    Canvas c(obraz);
+    EXPECT_THROW(KresliProfil(c, W, H, 0, 0, 40, false), platform::BrindelError);
+    EXPECT_EQ(obraz.pixelColor(100, 50), Outside);
+}
+
+TEST_F(ProfilTest, ObnovProfilDrawsIntoTheMainWindowsBox)
+{
+    Tform1 okno;
+    form1 = &okno;
+    InstalujProfil();
+    Misto("A", "300");
+    Misto("B", "700");
+    Cesta("A", "B", "25.00");
+    Trasa({"A", "B"});
+    okno.ImProfil->picture().fill(Outside);
+    ObnovProfil();
+    const QImage& p = okno.ImProfil->picture();
+    const int w = okno.Profil->width(), h = okno.Profil->height();
+    EXPECT_EQ(p.pixelColor(w - 1, 5), White);
+    EXPECT_EQ(p.pixelColor(w + 5, 5), Outside);
+    EXPECT_EQ(p.pixelColor(5, h + 5), Outside);
+    EXPECT_EQ(p.pixelColor(MeritkoProfilu{w, h, 0, 0, 25, 300, 700}.x(2), 5), Grid);
+    ObnovProfilHook = nullptr;
+    form1 = nullptr;
+}
+
+} // namespace
