@@ -34,6 +34,20 @@ void writeBytes(const QString& path, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+ScriptedMessages::ScriptedMessages()
+{
+    platform::setMessageResponder([this](const platform::MessageShown& m) {
+        shown.push_back(m);
+        if (answers.empty())
+            return platform::MsgResult::Ok;
+        const platform::MsgResult r = answers.front();
+        answers.pop_front();
+        return r;
+    });
+}
+
+ScriptedMessages::~ScriptedMessages() { platform::setMessageResponder(nullptr); }
+
 QString buildFolder() { return QString::fromUtf8(BRINDEL_BUILD_DIR) + "/"; }
 
 } // namespace testsupport

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+#include "platform/Messages.h"
 
 namespace testsupport {
 
@@ -19,6 +23,18 @@ private:
 
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes); // creates parent folders
+
+// Answers the message layer while it lives: each box takes the next queued answer (OK when
+// none is left), and what was shown is kept for the test to read.
+class ScriptedMessages {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages();
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+    std::vector<platform::MessageShown> shown;
+    std::deque<platform::MsgResult> answers;
+};
 
 // The folder of the built program, where the shipped regions lie.
 QString buildFolder();

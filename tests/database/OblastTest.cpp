@@ -50,18 +50,9 @@ protected:
         nacitani = std::make_unique<TFNacitani>(okno.get());
         FNacitani = nacitani.get();
         NovaTrasa();
-        platform::setMessageResponder([this](const platform::MessageShown& m) {
-            zpravy.push_back(m);
-            if (odpovedi.empty())
-                return MsgResult::Ok;
-            const MsgResult r = odpovedi.front();
-            odpovedi.pop_front();
-            return r;
-        });
     }
     void TearDown() override
     {
-        platform::setMessageResponder(nullptr);
         nacitani.reset();
         FOblast = nullptr;
         dialog.reset();
@@ -108,8 +99,9 @@ protected:
     std::unique_ptr<Tform1> okno;
     std::unique_ptr<TFOblast> dialog;
     std::unique_ptr<TFNacitani> nacitani;
-    std::vector<platform::MessageShown> zpravy;
-    std::deque<MsgResult> odpovedi;
+    testsupport::ScriptedMessages skript;
+    std::vector<platform::MessageShown>& zpravy = skript.shown;
+    std::deque<MsgResult>& odpovedi = skript.answers;
 };
 
 TUzel misto(const QString& nazev)
