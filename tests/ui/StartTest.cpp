@@ -58,20 +58,11 @@ protected:
         const QDir zdroj(testsupport::buildFolder() + QStringLiteral("Beskydy"));
         for (const QString& soubor : zdroj.entryList(QDir::Files))
             QFile::copy(zdroj.filePath(soubor), slozka.file(QStringLiteral("Beskydy/") + soubor));
-        platform::setMessageResponder([this](const platform::MessageShown& m) {
-            zpravy.push_back(m);
-            if (odpovedi.empty())
-                return MsgResult::Ok;
-            const MsgResult r = odpovedi.front();
-            odpovedi.pop_front();
-            return r;
-        });
     }
 
     void TearDown() override
     {
         start::ZrusFormulare();
-        platform::setMessageResponder(nullptr);
         platform::SettingsStore().clear();
         vynulujStav();
     }
@@ -109,8 +100,9 @@ protected:
     }
 
     testsupport::ProgramFolder slozka;
-    std::vector<platform::MessageShown> zpravy;
-    std::deque<MsgResult> odpovedi;
+    testsupport::ScriptedMessages skript;
+    std::vector<platform::MessageShown>& zpravy = skript.shown;
+    std::deque<MsgResult>& odpovedi = skript.answers;
 };
 
 // The offscreen screen has no frame, so the window's frame-included size is its client size.

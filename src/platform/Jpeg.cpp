@@ -1,0 +1,231 @@
+#include "platform/Jpeg.h"
+
+#include "platform/Error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" {
+#include <jerror.h>
+#include <jpeglib.h>
+}
+
+namespace platform {
+
+namespace {
+
+// libjpeg's default error handler prints and calls exit(). Ours jumps back to the routine
+// that started the work, which turns the message into our error. The jump crosses only
+// libjpeg's C frames; the routines holding the jump point keep no C++ objects of their own.
+struct ErrorJump {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void errorExit(j_common_ptr cinfo)
+{
+    auto* err = reinterpret_cast<ErrorJump*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+// Warnings are kept silent, except that a file ending early is a damaged file: libjpeg would
+// otherwise hand back a picture padded with grey.
+void emitMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
+        errorExit(cinfo);
+    if (level < 0)
+        cinfo->err->num_warnings++;
+}
+
+void outputMessage(j_common_ptr) {}
+
+void installErrors(ErrorJump& err)
+{
+    jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = errorExit;
+    err.mgr.emit_message = emitMessage;
+    err.mgr.output_message = outputMessage;
+    err.message[0] = '\0';
+}
+
+enum class DecodeResult { Ok, Error, TooLarge };
+
+struct Decoding {
+    jpeg_decompress_struct cinfo;
+    ErrorJump err;
+    QImage* out;
+};
+
+// CMYK as Adobe writes it (inverted) or plain, into RGB.
+void cmykRow(const JSAMPLE* in, QRgb* out, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION x = 0; x < width; ++x, in += 4) {
+        int c = in[0], m = in[1], y = in[2], k = in[3];
+        if (!inverted) {
+            c = 255 - c; m = 255 - m; y = 255 - y; k = 255 - k;
+        }
+        out[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
+    }
+}
+
+DecodeResult decode(Decoding& d, const unsigned char* data, unsigned long size)
+{
+    installErrors(d.err);
+    d.cinfo.err = &d.err.mgr;
+    if (setjmp(d.err.jump)) {
+        jpeg_destroy_decompress(&d.cinfo);
+        return DecodeResult::Error;
+    }
+    jpeg_create_decompress(&d.cinfo);
+    jpeg_mem_src(&d.cinfo, data, size);
+    jpeg_read_header(&d.cinfo, TRUE);
+
+    const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    // Straight into the 32-bit pixels of the image, alpha filled.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+#else
+    d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_ARGB;
+#endif
+    jpeg_calc_output_dimensions(&d.cinfo);
+    const qint64 pixels = qint64(d.cinfo.output_width) * qint64(d.cinfo.output_height);
+    if (pixels <= 0 || pixels > MaxJpegPixels) {
+        jpeg_destroy_decompress(&d.cinfo);
+        return DecodeResult::TooLarge;
+    }
+
+    jpeg_start_decompress(&d.cinfo);
+    *d.out = QImage(int(d.cinfo.output_width), int(d.cinfo.output_height), QImage::Format_RGB32);
+    if (d.out->isNull()) {
+        jpeg_destroy_decompress(&d.cinfo);
+        return DecodeResult::TooLarge;
+    }
+    JSAMPARRAY row = nullptr;
+    if (cmyk)
+        row = (*d.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.cinfo), JPOOL_IMAGE,
+                                           d.cinfo.output_width * 4, 1);
+    while (d.cinfo.output_scanline < d.cinfo.output_height) {
+        auto* line = reinterpret_cast<QRgb*>(d.out->scanLine(int(d.cinfo.output_scanline)));
+        if (cmyk) {
+            jpeg_read_scanlines(&d.cinfo, row, 1);
+            cmykRow(row[0], line, d.cinfo.output_width, d.cinfo.saw_Adobe_marker);
+        } else {
+            JSAMPROW target = reinterpret_cast<JSAMPROW>(line);
+            jpeg_read_scanlines(&d.cinfo, &target, 1);
+        }
+    }
+    jpeg_finish_decompress(&d.cinfo);
+    jpeg_destroy_decompress(&d.cinfo);
+    return DecodeResult::Ok;
+}
+
+struct Encoding {
+    jpeg_compress_struct cinfo;
+    ErrorJump err;
+    unsigned char* buffer;
+    unsigned long size;
+};
+
+bool encode(Encoding& e, const QImage& rgb, int quality)
+{
+    installErrors(e.err);
+    e.cinfo.err = &e.err.mgr;
+    e.buffer = nullptr;
+    e.size = 0;
+    if (setjmp(e.err.jump)) {
+        jpeg_destroy_compress(&e.cinfo);
+        return false;
+    }
+    jpeg_create_compress(&e.cinfo);
+    jpeg_mem_dest(&e.cinfo, &e.buffer, &e.size);
+    e.cinfo.image_width = JDIMENSION(rgb.width());
+    e.cinfo.image_height = JDIMENSION(rgb.height());
+    e.cinfo.input_components = 3;
+    e.cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&e.cinfo);
+    jpeg_set_quality(&e.cinfo, quality, TRUE);
+    jpeg_start_compress(&e.cinfo, TRUE);
+    while (e.cinfo.next_scanline < e.cinfo.image_height) {
+        JSAMPROW line = const_cast<JSAMPROW>(rgb.constScanLine(int(e.cinfo.next_scanline)));
+        jpeg_write_scanlines(&e.cinfo, &line, 1);
+    }
+    jpeg_finish_compress(&e.cinfo);
+    jpeg_destroy_compress(&e.cinfo);
+    return true;
+}
+
+QString damaged(const QString& name, const char* message)
+{
+    return QStringLiteral("Soubor %1 není čitelný obrázek JPEG (%2).").arg(name, QString::fromLocal8Bit(message));
+}
+
+QString tooLarge(const QString& name)
+{
+    return QStringLiteral("Obrázek %1 je příliš velký.").arg(name);
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& bytes, const QString& name)
+{
+    if (bytes.isEmpty())
+        throw BrindelError(QStringLiteral("Soubor %1 je prázdný, není to obrázek JPEG.").arg(name));
+    QImage image;
+    Decoding d{};
+    d.out = &image;
+    switch (decode(d, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size())) {
+    case DecodeResult::Ok:
+        return image;
+    case DecodeResult::TooLarge:
+        throw BrindelError(tooLarge(name));
+    case DecodeResult::Error:
+        break;
+    }
+    throw BrindelError(damaged(name, d.err.message));
+}
+
+QImage loadJpeg(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BrindelError(QStringLiteral("Soubor %1 nelze otevřít.").arg(path));
+    if (file.size() > MaxJpegFileBytes)
+        throw BrindelError(tooLarge(path));
+    const QByteArray bytes = file.read(MaxJpegFileBytes + 1);
+    if (bytes.size() > MaxJpegFileBytes)
+        throw BrindelError(tooLarge(path));
+    return decodeJpeg(bytes, path);
+}
+
+QByteArray encodeJpeg(const QImage& image, int quality)
+{
+    if (image.isNull())
+        throw BrindelError(QStringLiteral("Prázdný obrázek nelze uložit jako JPEG."));
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    Encoding e{};
+    const bool ok = encode(e, rgb, quality);
+    QByteArray out;
+    if (ok && e.buffer)
+        out = QByteArray(reinterpret_cast<const char*>(e.buffer), qsizetype(e.size));
+    std::free(e.buffer);
+    if (!ok)
+        throw BrindelError(QStringLiteral("Obrázek nelze zapsat jako JPEG (%1).").arg(QString::fromLocal8Bit(e.err.message)));
+    return out;
+}
+
+void saveJpeg(const QImage& image, const QString& path, int quality)
+{
+    const QByteArray bytes = encodeJpeg(image, quality);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw BrindelError(QStringLiteral("Obrázek nelze uložit do souboru %1.").arg(path));
+}
+
+} // namespace platform

@@ -1,0 +1,138 @@
+#pragma once
+// The place dialog FUzel: name, elevation, kind, note, coordinates, a picture and a text
+// description of one place, with a live preview of the place's card, the picture and the
+// text. It never changes the network: the caller sets the caption to the mode's title, fills
+// the controls, shows the dialog modally and copies the controls back only when the caption
+// reads "OK" afterwards. The controls keep their values between showings.
+#include <QDialog>
+#include <QHash>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <QTextBrowser>
+
+class QComboBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class TPoznamka;
+namespace platform { class ImageBox; class SpinEdit; }
+
+// Where a picture of w x h pixels goes in an area of W x H: at its own size and centred when
+// it fits, else stretched to the full width or the full height keeping its proportions.
+// Left, top, right and bottom, the right and bottom edges outside the picture.
+QRect UmisteniObrazku(int w, int h, int W, int H);
+
+// The file a stored attachment reference names: a reference beginning with "." has its
+// first two characters replaced by the program folder. Empty when the reference is empty or
+// no such file exists (letter case ignored).
+QString SouborPrilohy(const QString& odkaz);
+
+// The number a coordinate text stands for. The dialog accepts any text the coordinate filter
+// let through, so a text that is no well-formed number reads as its leading number ("1.2.3"
+// as 1.2, "12a" as 12) and a text without one ("", "-", ".") as 0, that is no coordinate.
+double CisloSouradnice(const QString& text);
+
+// A place name must begin with a letter, a digit or a bracket, not a blank or a control
+// character; otherwise the refusal box of the place dialogs, and false.
+bool KorektniNazevMista(const QString& nazev);
+
+// Typing filter of the coordinate fields: true when the typed character is to be dropped.
+// Digits, "." and "-" pass anywhere, so a text such as "1.2.3" or a lone "-" can be typed.
+bool FiltrSouradniceMista(const QString& znak);
+
+// An edit whose typing stops at a number of characters; a text the program sets may be
+// longer and stays whole.
+class TOmezenaPolozka : public QLineEdit {
+    Q_OBJECT
+public:
+    TOmezenaPolozka(int maxDelka, QWidget* parent = nullptr);
+    // Setting the text it already has is no change.
+    void Nastav(const QString& text);
+};
+
+// The HTML viewer: shows one local file and what lies in its folder, fetches nothing from
+// the network and follows no links; Qt's rich text runs no scripts.
+class TProhlizecHtml : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit TProhlizecHtml(QWidget* parent = nullptr);
+    void Otevri(const QString& soubor);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QString slozka_; // canonical folder of the file shown, ending with "/"
+};
+
+class TFUzel : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFUzel(QWidget* parent = nullptr);
+
+    QGroupBox* GMisto = nullptr;
+    QLabel* LNazev = nullptr;
+    TOmezenaPolozka* ENazev = nullptr;
+    QLabel* LVyska = nullptr;
+    platform::SpinEdit* SVyska = nullptr;
+    QLabel* LMnm = nullptr;
+    QLabel* LTyp = nullptr;
+    QComboBox* CTyp = nullptr;
+    QLabel* LUPozn = nullptr;
+    TPoznamka* UPozn = nullptr;
+    QLabel* LX = nullptr;
+    QLineEdit* EX = nullptr;
+    QLabel* LWgsX = nullptr;
+    QLabel* LY = nullptr;
+    QLineEdit* EY = nullptr;
+    QLabel* LWgsY = nullptr;
+    QLabel* LObr = nullptr;
+    TOmezenaPolozka* EObr = nullptr;
+    QPushButton* BOtevriObrazek = nullptr;
+    QLabel* LText = nullptr;
+    TOmezenaPolozka* EText = nullptr;
+    QPushButton* BOtevriText = nullptr;
+    QPushButton* BOK = nullptr;
+    QPushButton* BStorno = nullptr;
+    QWidget* Preview = nullptr;
+    platform::ImageBox* ImUkazka = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    platform::ImageBox* ImObr = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    TProhlizecHtml* TextHtml = nullptr;
+    QPlainTextEdit* TextTxt = nullptr;
+    QTextEdit* TextRtf = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* OpenDialog2 = nullptr;
+
+    // The accept routine: its refusals and question, then caption "OK" and close.
+    void PotvrditMisto();
+    // The card preview from the controls.
+    void KresliNahledMista();
+    // The card preview, then the picture.
+    void EObrChange();
+    // The card preview, then the text viewer.
+    void ETextChange();
+    // The "..." buttons: a picked file's reference into EObr or EText.
+    void BOtevriObrazekClick();
+    void BOtevriTextClick();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    enum class Klavesy { EscEnter, Souradnice, Esc };
+    void nastavKlavesy(QWidget* w, Klavesy k);
+    void vyber(QFileDialog* d, TOmezenaPolozka* cil);
+    void ukazText(QWidget* prohlizec);
+
+    QHash<QObject*, Klavesy> klavesy_;
+};
+
+inline TFUzel* FUzel = nullptr;

@@ -1,0 +1,521 @@
+// The place dialog, driven as a user would: fill the controls, press Enter, read the caption.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <vector>
+
+#include "TestSupport.h"
+#include "database/Model.h"
+#include "database/Texty.h"
+#include "planning/Pas.h"
+#include "planning/Trasa.h"
+#include "platform/Canvas.h"
+#include "platform/Cp1250.h"
+#include "platform/ImageBox.h"
+#include "platform/Jpeg.h"
+#include "platform/Messages.h"
+#include "platform/SpinEdit.h"
+#include "ui/NovaHrana.h"
+#include "ui/NovyUzel.h"
+
+using platform::MsgResult;
+
+namespace {
+
+class NovyUzel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Uzly.clear();
+        Hrany.clear();
+        BodyTrasy.clear();
+        PrvniZobrazeny = 1;
+        VybranyUzel = nullptr;
+        SitZmenena();
+        platform::setMessageResponder([this](const platform::MessageShown& m) {
+            zpravy.push_back(m);
+            if (odpovedi.empty())
+                return MsgResult::Ok;
+            const MsgResult r = odpovedi.front();
+            odpovedi.erase(odpovedi.begin());
+            return r;
+        });
+    }
+    void TearDown() override
+    {
+        platform::setMessageResponder(nullptr);
+        Uzly.clear();
+        VybranyUzel = nullptr;
+        SitZmenena();
+    }
+
+    TUzel& misto(const QString& nazev)
+    {
+        Uzly.push_back(TUzel{});
+        Uzly.back().Nazev = nazev;
+        SitZmenena();
+        return Uzly.back();
+    }
+
+    // Shows the dialog with the caption as the caller sets it, runs `akce` once it is up,
+    // and gives the caption after it closed. A dialog the action left open is cancelled,
+    // and `zustalOtevreny` says so.
+    QString ukaz(const QString& titulek, const std::function<void()>& akce)
+    {
+        dialog.setWindowTitle(titulek);
+        zustalOtevreny = false;
+        QTimer::singleShot(0, [&] {
+            akce();
+            if (dialog.isVisible()) {
+                zustalOtevreny = true;
+                dialog.reject();
+            }
+        });
+        dialog.exec();
+        return dialog.windowTitle();
+    }
+    // Types the name and presses Enter in the name field.
+    QString potvrd(const QString& titulek, const QString& nazev)
+    {
+        dialog.ENazev->setEnabled(true);
+        dialog.ENazev->clear();
+        return ukaz(titulek, [&] {
+            QTest::keyClicks(dialog.ENazev, nazev);
+            QTest::keyClick(dialog.ENazev, Qt::Key_Return);
+        });
+    }
+
+    testsupport::ProgramFolder slozka;
+    TFUzel dialog;
+    std::vector<platform::MessageShown> zpravy;
+    std::vector<MsgResult> odpovedi;
+    bool zustalOtevreny = false;
+    const QString nove = DejText(Texty::NoveMisto2);
+    const QString uprava = DejText(Texty::UpravaMista);
+};
+
+// Typing as the keyboard delivers it, accented letters included (QTest types ASCII only).
+void pis(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent stisk(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &stisk);
+        QKeyEvent pusteni(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &pusteni);
+    }
+}
+
+// The pixels of the picture area that are not the background.
+QRect obrysObrazku(const QImage& plocha)
+{
+    QRect r;
+    for (int y = 0; y < plocha.height(); ++y)
+        for (int x = 0; x < plocha.width(); ++x)
+            if (plocha.pixelColor(x, y) != BarvaPozadi)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+QImage jednobarevny(int w, int h, QColor barva)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(barva);
+    return img;
+}
+
+void ulozJpeg(const QImage& img, const QString& cesta)
+{
+    QDir().mkpath(QFileInfo(cesta).absolutePath());
+    platform::saveJpeg(img, cesta);
+}
+
+QImage ocekavanaKarta(const QString& nazev, const QString& vyska, const QString& vzdalenost, const QString& pozn,
+                      int typ, bool obr, bool text)
+{
+    QImage img(100, 215, QImage::Format_RGB32);
+    img.fill(BarvaPozadi);
+    platform::Canvas c(img);
+    KresliKartuMista(c, 5, 69, nazev, vyska, vzdalenost, pozn, typ, obr, text);
+    return img;
+}
+
+} // namespace
+
+TEST_F(NovyUzel, AcceptRoutineRefusesAndAsksWithItsOwnTexts)
+{
+    misto("Hora");
+    misto("Chata");
+    misto(" Mezera");
+    const QString mezera = QStringLiteral("\" Hora\" není korektní název místa.\r\r"
+                                          "Doporučuji začínat názvy míst písmenem nebo závorkou.");
+    struct Pripad {
+        const char* popis;
+        bool upravaHory; // edited-place mode with VybranyUzel = "Hora"
+        QString nazev;
+        std::vector<MsgResult> odpovedi;
+        std::vector<QString> zpravy;
+        bool ok;
+    };
+    const std::vector<Pripad> pripady = {
+        {"empty name", false, "", {}, {"Je nutné vyplnit kolonku Název."}, false},
+        {"new, existing, No", false, "Hora", {MsgResult::No},
+         {"Místo Hora již existuje. Přejete si jej přepsat?"}, false},
+        {"new, existing, Yes", false, "Hora", {MsgResult::Yes},
+         {"Místo Hora již existuje. Přejete si jej přepsat?"}, true},
+        {"new, other letter case", false, "hora", {}, {}, true},
+        {"new, leading blank", false, " Hora", {}, {mezera}, false},
+        {"new, parenthesis", false, "(Hora)", {}, {}, true},
+        {"new, existing with a blank: asked first, then refused", false, " Mezera", {MsgResult::Yes},
+         {"Místo  Mezera již existuje. Přejete si jej přepsat?",
+          QStringLiteral("\" Mezera\" není korektní název místa.\r\rDoporučuji začínat názvy míst písmenem nebo závorkou.")},
+         false},
+        {"edited, renamed to another place", true, "Chata", {}, {"Lituji, bod Chata již existuje. "}, false},
+        {"edited, own name", true, "Hora", {}, {}, true},
+        {"edited, own name in capitals", true, "HORA", {}, {}, true},
+        {"edited, new name", true, "Vrchol", {}, {}, true},
+    };
+    for (const auto& p : pripady) {
+        zpravy.clear();
+        odpovedi = p.odpovedi;
+        VybranyUzel = p.upravaHory ? NajdiUzel("Hora") : nullptr;
+        const QString titulek = p.upravaHory ? uprava : nove;
+        const QString vysledek = potvrd(titulek, p.nazev);
+        EXPECT_EQ(vysledek, p.ok ? QString("OK") : titulek) << p.popis;
+        EXPECT_EQ(zustalOtevreny, !p.ok) << p.popis;
+        ASSERT_EQ(zpravy.size(), p.zpravy.size()) << p.popis;
+        for (size_t i = 0; i < zpravy.size(); ++i)
+            EXPECT_EQ(zpravy[i].text, p.zpravy[i]) << p.popis;
+        if (!zpravy.empty()) {
+            const bool otazka = p.zpravy.front().startsWith("Místo ");
+            EXPECT_EQ(zpravy.front().buttons, otazka ? platform::MsgButtons::YesNo : platform::MsgButtons::Ok) << p.popis;
+            EXPECT_EQ(zpravy.back().kind, zpravy.size() > 1 || !otazka ? platform::MsgKind::Information
+                                                                        : platform::MsgKind::Confirmation) << p.popis;
+        }
+        // A refusal leaves everything entered.
+        EXPECT_EQ(dialog.ENazev->text(), p.nazev) << p.popis;
+    }
+}
+
+TEST_F(NovyUzel, CaptionStaysTheTitleOnEveryWayOfCancelling)
+{
+    dialog.ENazev->setText("Rozcestí");
+    const std::vector<std::pair<const char*, std::function<void()>>> zruseni = {
+        {"Esc in the name", [&] { QTest::keyClick(dialog.ENazev, Qt::Key_Escape); }},
+        {"Esc in a coordinate", [&] { QTest::keyClick(dialog.EX, Qt::Key_Escape); }},
+        {"Esc on OK", [&] { QTest::keyClick(dialog.BOK, Qt::Key_Escape); }},
+        {"Storno", [&] { QTest::mouseClick(dialog.BStorno, Qt::LeftButton); }},
+        {"closing the window", [&] { dialog.close(); }},
+    };
+    for (const auto& [popis, akce] : zruseni) {
+        EXPECT_EQ(ukaz(nove, akce), nove) << popis;
+        EXPECT_FALSE(zustalOtevreny) << popis;
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> prijeti = {
+        {"Enter in the elevation", [&] { QTest::keyClick(dialog.SVyska, Qt::Key_Return); }},
+        {"Enter in the kind list", [&] { QTest::keyClick(dialog.CTyp, Qt::Key_Enter); }},
+        {"Enter in the note", [&] { QTest::keyClick(dialog.UPozn, Qt::Key_Return); }},
+        {"Enter in a coordinate", [&] { QTest::keyClick(dialog.EY, Qt::Key_Return); }},
+        {"Enter in the text reference", [&] { QTest::keyClick(dialog.EText, Qt::Key_Return); }},
+        {"Enter in the text memo", [&] { QTest::keyClick(dialog.TextTxt, Qt::Key_Return); }},
+        {"OK", [&] { QTest::mouseClick(dialog.BOK, Qt::LeftButton); }},
+    };
+    for (const auto& [popis, akce] : prijeti)
+        EXPECT_EQ(ukaz(nove, akce), "OK") << popis;
+    EXPECT_TRUE(zpravy.empty());
+    // The note memo takes Enter as the accept key, not as a line break.
+    EXPECT_EQ(dialog.UPozn->Text(), "");
+}
+
+TEST_F(NovyUzel, FieldsKeepWhatIsTypedAndTheirValuesBetweenShowings)
+{
+    dialog.ENazev->setEnabled(false);
+    dialog.ENazev->setText("Dané jméno");
+    dialog.SVyska->setText("0");
+    const QString vysledek = ukaz(nove, [&] {
+        EXPECT_EQ(dialog.focusWidget(), dialog.SVyska) << "name disabled: focus on the elevation";
+        QTest::keyClick(dialog.SVyska, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.SVyska, "-123");
+        QTest::mouseClick(dialog.UPozn, Qt::LeftButton);
+        pis(dialog.UPozn, QString::fromUtf8("Studánka u cesty"));
+        dialog.EX->setFocus();
+        dialog.EX->selectAll();
+        QTest::keyClicks(dialog.EX, "1a.2,.3-x");
+        dialog.EY->setFocus();
+        dialog.EY->selectAll();
+        QTest::keyClicks(dialog.EY, "-");
+        dialog.EObr->setFocus();
+        QTest::keyClicks(dialog.EObr, QString(60, QChar('o')));
+        QTest::keyClick(dialog.EY, Qt::Key_Return);
+    });
+    EXPECT_EQ(vysledek, "OK");
+    EXPECT_EQ(dialog.SVyska->Value(), -123);
+    EXPECT_EQ(dialog.UPozn->Text(), QString::fromUtf8("Studánka u cesty"));
+    // A coordinate that is no well-formed number passes the filter and is not refused.
+    EXPECT_EQ(dialog.EX->text(), "1.2.3-");
+    EXPECT_EQ(dialog.EY->text(), "-");
+    EXPECT_EQ(dialog.EObr->text().size(), 50) << "typing stops at 50 characters";
+
+    // The next showing finds everything as it was left; the name field, enabled, has the focus.
+    dialog.ENazev->setEnabled(true);
+    ukaz(nove, [&] {
+        EXPECT_EQ(dialog.focusWidget(), dialog.ENazev);
+        EXPECT_EQ(dialog.EX->text(), "1.2.3-");
+        EXPECT_EQ(dialog.SVyska->Text(), "-123");
+    });
+    // A text the program sets may be longer than typing allows.
+    const QString dlouhy = ".\\" + QString(70, QChar('x')) + ".jpg";
+    dialog.EObr->setText(dlouhy);
+    EXPECT_EQ(dialog.EObr->text(), dlouhy);
+}
+
+TEST_F(NovyUzel, StoredElevationThatIsNoWholeNumberIsShownAndAccepted)
+{
+    // The caller puts the stored text in as it is; the user sees it and may correct it.
+    dialog.ENazev->setText("Hřeben");
+    dialog.SVyska->setText("12.5");
+    EXPECT_EQ(ukaz(uprava, [&] { QTest::keyClick(dialog.ENazev, Qt::Key_Return); }), "OK");
+    EXPECT_EQ(dialog.SVyska->Text(), "12.5");
+    EXPECT_EQ(dialog.SVyska->Value(), 0);
+    EXPECT_EQ(dialog.ImUkazka->picture(), ocekavanaKarta("Hřeben", "12.5", "0.00", "", 0, false, false));
+}
+
+TEST(NovyUzelCisla, CoordinateTextReadsAsItsLeadingNumber)
+{
+    const std::vector<std::pair<QString, double>> pripady = {
+        {"49.123456", 49.123456}, {"-18.5", -18.5}, {"-0.000000", 0}, {"1.2.3", 1.2}, {"12a", 12},
+        {"-18.5-", -18.5},        {".5", 0.5},      {"-", 0},          {"", 0},        {".", 0},
+        {"--1", 0},               {"1e3", 1000},    {"1e999", 0},
+    };
+    for (const auto& [text, cislo] : pripady)
+        EXPECT_DOUBLE_EQ(CisloSouradnice(text), cislo) << text.toStdString();
+}
+
+TEST_F(NovyUzel, CardPreviewShowsTheControlsAndTheRouteLength)
+{
+    dialog.ENazev->setText("Pod Lysou");
+    dialog.SVyska->setText("612");
+    dialog.CTyp->setCurrentIndex(3);
+    dialog.UPozn->setText("pramen");
+    dialog.EObr->setText("neexistuje.jpg");
+    dialog.EText->setText(" popis.txt");
+    // A text reference that begins with a blank shows no text mark; the empty route 0.00.
+    EXPECT_EQ(dialog.ImUkazka->picture(), ocekavanaKarta("Pod Lysou", "612", "0.00", "pramen", 3, true, false));
+    dialog.EText->setText("popis.txt");
+    EXPECT_EQ(dialog.ImUkazka->picture(), ocekavanaKarta("Pod Lysou", "612", "0.00", "pramen", 3, true, true));
+
+    // The distance is the whole route's length.
+    misto("A");
+    misto("B");
+    misto("C");
+    Hrany.push_back(THrana{"A", "B", "2.5", "", 0, 0, 0, {}});
+    Hrany.push_back(THrana{"B", "C", "1.25", "", 0, 0, 0, {}});
+    SitZmenena();
+    PridejBod("A");
+    PridejBod("B");
+    PridejBod("C");
+    ukaz(nove, [] {});
+    EXPECT_EQ(dialog.ImUkazka->picture(), ocekavanaKarta("Pod Lysou", "612", "3.75", "pramen", 3, true, true));
+}
+
+TEST_F(NovyUzel, PictureIsCentredOrStretchedIntoTheArea)
+{
+    const struct {
+        int w, h;
+        QRect ocekavano; // from the left top to the right bottom, both outside edges excluded
+    } pripady[] = {
+        {200, 100, QRect(QPoint(50, 62), QPoint(249, 161))},
+        {600, 300, QRect(QPoint(0, 37), QPoint(299, 186))},
+        {300, 600, QRect(QPoint(94, 0), QPoint(205, 224))},
+        {300, 225, QRect(QPoint(0, 0), QPoint(299, 224))},
+    };
+    for (const auto& p : pripady) {
+        const QString nazev = QString("obr/%1x%2.jpg").arg(p.w).arg(p.h);
+        ulozJpeg(jednobarevny(p.w, p.h, QColor(20, 90, 220)), slozka.file(nazev));
+        dialog.EObr->setText(".\\" + QString(nazev).replace('/', '\\'));
+        const QImage& plocha = dialog.ImObr->picture();
+        ASSERT_EQ(plocha.size(), QSize(300, 225));
+        EXPECT_EQ(obrysObrazku(plocha), p.ocekavano) << p.w << "x" << p.h;
+        const QColor stred = plocha.pixelColor(p.ocekavano.center());
+        EXPECT_NEAR(stred.blue(), 220, 12);
+        EXPECT_NEAR(stred.red(), 20, 12);
+    }
+    EXPECT_TRUE(zpravy.empty());
+    // The page with the picture is not brought to the front.
+    dialog.PageControl1->setCurrentIndex(1);
+    dialog.EObr->setText(".\\obr\\200x100.jpg");
+    EXPECT_EQ(dialog.PageControl1->currentIndex(), 1);
+}
+
+TEST_F(NovyUzel, PictureThatIsMissingOrNoJpegLeavesTheAreaClear)
+{
+    ulozJpeg(jednobarevny(100, 50, Qt::red), slozka.file("dobry.jpg"));
+    testsupport::writeBytes(slozka.file("spatny.jpg"), "GIF89a, not what it says");
+    const QByteArray dobry = testsupport::readBytes(slozka.file("dobry.jpg"));
+    testsupport::writeBytes(slozka.file("useknuty.jpg"), dobry.left(dobry.size() / 2));
+    testsupport::writeBytes(slozka.file("prazdny.jpg"), QByteArray());
+
+    const auto plochaPrazdna = [&] { return obrysObrazku(dialog.ImObr->picture()).isNull(); };
+    dialog.EObr->setText(".\\dobry.jpg");
+    ASSERT_FALSE(plochaPrazdna());
+    dialog.EObr->setText(".\\neni.jpg");
+    EXPECT_TRUE(plochaPrazdna());
+    EXPECT_TRUE(zpravy.empty()) << "a missing file is not reported";
+
+    for (const char* soubor : {"spatny.jpg", "useknuty.jpg", "prazdny.jpg"}) {
+        dialog.EObr->setText(".\\dobry.jpg");
+        zpravy.clear();
+        dialog.EObr->setText(QString(".\\") + soubor);
+        EXPECT_TRUE(plochaPrazdna()) << soubor;
+        ASSERT_EQ(zpravy.size(), 1u) << soubor;
+        EXPECT_EQ(zpravy[0].kind, platform::MsgKind::Error);
+        EXPECT_TRUE(zpravy[0].text.contains(soubor)) << zpravy[0].text.toStdString();
+    }
+    // The dialog goes on as usual.
+    dialog.ENazev->setText("Dál");
+    EXPECT_EQ(ukaz(nove, [&] { QTest::keyClick(dialog.ENazev, Qt::Key_Return); }), "OK");
+}
+
+TEST_F(NovyUzel, TextViewerFollowsTheExtension)
+{
+    testsupport::writeBytes(slozka.file("popis.txt"), platform::toCp1250("Žluťoučký kůň\r\núpěl"));
+    testsupport::writeBytes(slozka.file("VELKE.TXT"), "capitals");
+    testsupport::writeBytes(slozka.file("popis.rtf"),
+                            "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 Tu\\'e8n\\'fd {\\b text}\\par}");
+    testsupport::writeBytes(slozka.file("popis.htm"), "<html><body><p>Stránka <b>HTML</b></p></body></html>");
+    const auto viditelny = [&]() -> QWidget* {
+        QWidget* v = nullptr;
+        for (QWidget* w : {static_cast<QWidget*>(dialog.TextTxt), static_cast<QWidget*>(dialog.TextRtf),
+                           static_cast<QWidget*>(dialog.TextHtml)})
+            if (!w->isHidden()) {
+                EXPECT_EQ(v, nullptr) << "one viewer at a time";
+                v = w;
+            }
+        return v;
+    };
+
+    dialog.EText->setText(".\\popis.txt");
+    EXPECT_EQ(viditelny(), dialog.TextTxt);
+    EXPECT_EQ(dialog.TextTxt->toPlainText(), QString::fromUtf8("Žluťoučký kůň\núpěl"));
+
+    dialog.EText->setText(".\\popis.rtf");
+    EXPECT_EQ(viditelny(), dialog.TextRtf);
+    EXPECT_EQ(dialog.TextRtf->toPlainText(), QString::fromUtf8("Tučný text"));
+
+    // An extension in capitals changes nothing.
+    dialog.EText->setText(".\\VELKE.TXT");
+    EXPECT_EQ(viditelny(), dialog.TextRtf);
+    EXPECT_EQ(dialog.TextRtf->toPlainText(), QString::fromUtf8("Tučný text"));
+
+    dialog.EText->setText(".\\popis.htm");
+    EXPECT_EQ(viditelny(), dialog.TextHtml);
+    EXPECT_EQ(dialog.TextHtml->toPlainText(), QString::fromUtf8("Stránka HTML"));
+
+    // A missing file empties and shows the memo; so does an empty reference.
+    dialog.EText->setText(".\\chybi.txt");
+    EXPECT_EQ(viditelny(), dialog.TextTxt);
+    EXPECT_EQ(dialog.TextTxt->toPlainText(), "");
+    dialog.EText->setText(".\\popis.txt");
+    dialog.EText->setText("");
+    EXPECT_EQ(viditelny(), dialog.TextTxt);
+    EXPECT_EQ(dialog.TextTxt->toPlainText(), "");
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(NovyUzel, HtmlViewerReadsOnlyFromTheFilesFolder)
+{
+    const QImage zelena = jednobarevny(40, 40, QColor(0, 255, 0));
+    const QImage cervena = jednobarevny(40, 40, QColor(255, 0, 0));
+    QDir().mkpath(slozka.file("texty"));
+    ASSERT_TRUE(zelena.save(slozka.file("texty/uvnitr.png")));
+    ASSERT_TRUE(cervena.save(slozka.file("venku.png")));
+    testsupport::writeBytes(slozka.file("texty/stranka.html"),
+                            ("<html><body><img src=\"uvnitr.png\"><img src=\"../venku.png\">"
+                             "<img src=\"file://" + slozka.file("venku.png").toUtf8() + "\">"
+                             "<img src=\"http://example.com/x.png\"></body></html>"));
+    dialog.EText->setText(".\\texty\\stranka.html");
+    dialog.PageControl1->setCurrentIndex(1);
+    dialog.show();
+    QApplication::processEvents();
+    const QImage pohled = dialog.TextHtml->viewport()->grab().toImage();
+    bool zelene = false, cervene = false;
+    for (int y = 0; y < pohled.height(); ++y)
+        for (int x = 0; x < pohled.width(); ++x) {
+            const QColor c = pohled.pixelColor(x, y);
+            zelene |= c == QColor(0, 255, 0);
+            cervene |= c == QColor(255, 0, 0);
+        }
+    dialog.hide();
+    EXPECT_TRUE(zelene) << "the picture beside the page is shown";
+    EXPECT_FALSE(cervene) << "nothing outside the page's folder is read";
+    for (const char* odkaz : {"../venku.png", "http://example.com/x.png", "https://example.com/x.png",
+                              "ftp://example.com/x.png", "qrc:/x.png"})
+        EXPECT_TRUE(dialog.TextHtml->loadResource(QTextDocument::ImageResource, QUrl(odkaz)).toByteArray().isEmpty())
+            << odkaz;
+    EXPECT_FALSE(dialog.TextHtml->loadResource(QTextDocument::ImageResource, QUrl("uvnitr.png")).toByteArray().isEmpty());
+}
+
+TEST_F(NovyUzel, PickersStoreReferencesUnderTheProgramFolderWithDotBackslash)
+{
+    ulozJpeg(jednobarevny(10, 10, Qt::blue), slozka.file("Obr/Vrch.jpg"));
+    testsupport::writeBytes(slozka.file("popisy/vrch.txt"), "Vrch");
+    QTemporaryDir jinde;
+    const QString daleko = jinde.filePath(QString(60, QChar('d')) + ".jpg");
+    ulozJpeg(jednobarevny(10, 10, Qt::blue), daleko);
+
+    // The user picks `soubor` in the picker that the button opens, or cancels it.
+    const auto vyber = [&](QPushButton* tlacitko, const QString& soubor) {
+        QTimer::singleShot(0, [soubor] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            auto* jmeno = d->findChild<QLineEdit*>("fileNameEdit");
+            if (soubor.isEmpty() || !jmeno) {
+                d->reject();
+                ASSERT_TRUE(soubor.isEmpty()) << "no file name field";
+                return;
+            }
+            // As a user types the full path into the file name field and confirms.
+            jmeno->setText(soubor);
+            QMetaObject::invokeMethod(d, "accept");
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the picker did not take " << soubor.toStdString();
+                d->reject();
+            }
+        });
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    };
+
+    vyber(dialog.BOtevriObrazek, slozka.file("Obr/Vrch.jpg"));
+    EXPECT_EQ(dialog.EObr->text(), ".\\Obr\\Vrch.jpg");
+    EXPECT_FALSE(obrysObrazku(dialog.ImObr->picture()).isNull()) << "the picture is drawn";
+    EXPECT_EQ(dialog.OpenDialog1->selectedFiles().value(0), slozka.file("Obr/Vrch.jpg"));
+
+    vyber(dialog.BOtevriObrazek, QString());
+    EXPECT_EQ(dialog.EObr->text(), ".\\Obr\\Vrch.jpg") << "cancelling changes nothing";
+
+    // Elsewhere: the full path, even past the 50 characters that typing allows.
+    vyber(dialog.BOtevriObrazek, daleko);
+    EXPECT_EQ(dialog.EObr->text(), daleko);
+
+    vyber(dialog.BOtevriText, slozka.file("popisy/vrch.txt"));
+    EXPECT_EQ(dialog.EText->text(), ".\\popisy\\vrch.txt");
+    EXPECT_EQ(dialog.TextTxt->toPlainText(), "Vrch");
+
+    // The program folder is compared ignoring letter case.
+    platform::setProgramFolderOverride(slozka.path().toUpper());
+    vyber(dialog.BOtevriText, slozka.file("popisy/vrch.txt"));
+    EXPECT_EQ(dialog.EText->text(), ".\\popisy\\vrch.txt");
+    platform::setProgramFolderOverride(slozka.path());
+}
