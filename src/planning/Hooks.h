@@ -24,10 +24,6 @@ inline NastaveniHledani AktualniNastaveniHledani()
 inline std::function<void()> ObnovProfilHook;
 inline void ObnovProfil() { if (ObnovProfilHook) ObnovProfilHook(); }
 
-// The place dialog for a new place with the given name (empty: the name is typed in).
-inline std::function<void(const QString&)> PridejMistoHook;
-inline void PridejMisto(const QString& nazev) { if (PridejMistoHook) PridejMistoHook(nazev); }
-
 // Whether the region's loading window is on screen; while it is, filling the start list steps
 // its progress bar (database/Hooks.h) by 4 per place. Set by the loading window.
 inline std::function<bool()> NacitaniZobrazenoHook;
@@ -62,29 +58,25 @@ struct PoleUzelHrana {
 inline std::function<bool(PoleUzelHrana&)> UzelHranaHook;
 inline bool ZobrazUzelHranu(PoleUzelHrana& pole) { return UzelHranaHook && UzelHranaHook(pole); }
 
-// The place and path editing operations with their dialogs FUzel and FHrana. Set by those
-// dialogs when they are created; while unset a command that needs one does nothing.
+// The place and path editing operations with their dialogs FUzel and FHrana (ui/Editace).
+// While those dialogs are not made, an operation that needs one does nothing.
 // Before UpravMisto the caller sets VybranyUzel to the place; before UpravCestu and
 // PridejCestu, VybranyUzel and VybranyUzel2 to the places at the path's ends.
-// UpravMisto, UpravCestu: true when the user accepted the dialog.
-inline std::function<bool(TUzel&)> UpravMistoHook;
-inline bool UpravMisto(TUzel& uzel) { return UpravMistoHook && UpravMistoHook(uzel); }
-inline std::function<bool(THrana&)> UpravCestuHook;
-inline bool UpravCestu(THrana& hrana) { return UpravCestuHook && UpravCestuHook(hrana); }
+// UpravMisto, UpravCestu: true when the user accepted the dialog. A changed name is carried
+// into every path, the current route and the region's route file; BrindelError when the
+// route file cannot be written, and then nothing has changed.
+bool UpravMisto(TUzel& uzel);
+bool UpravCestu(THrana& hrana);
+// The place dialog for a new place with the given name (empty: the name is typed in); the
+// caller then asks MistoPrijato().
+void PridejMisto(const QString& nazev);
 // A new path between the two named places; the caller then asks CestaPrijata().
-inline std::function<void(const QString&, const QString&)> PridejCestuHook;
-inline void PridejCestu(const QString& nazev1, const QString& nazev2) { if (PridejCestuHook) PridejCestuHook(nazev1, nazev2); }
+void PridejCestu(const QString& nazev1, const QString& nazev2);
 // Whether the place dialog (after PridejMisto) or the path dialog (after PridejCestu) was
 // accepted at its last showing: its caption reads "OK".
-inline std::function<bool()> MistoPrijatoHook;
-inline bool MistoPrijato() { return MistoPrijatoHook && MistoPrijatoHook(); }
-inline std::function<bool()> CestaPrijataHook;
-inline bool CestaPrijata() { return CestaPrijataHook && CestaPrijataHook(); }
+bool MistoPrijato();
+bool CestaPrijata();
 // Deletes by mode: 1 the path, 2 the place, 3 the place and all its paths, 4 all paths to the
-// missing place named in the main window's NazevNeexistujiciho. True when something was
-// deleted, false when the user declined.
-inline std::function<bool(TUzel*, THrana*, int)> OdstranMistoCestuHook;
-inline bool OdstranMistoCestu(TUzel* uzel, THrana* hrana, int rezim)
-{
-    return OdstranMistoCestuHook && OdstranMistoCestuHook(uzel, hrana, rezim);
-}
+// missing place named in the main window's NazevNeexistujiciho (or to the place given).
+// True when deleted, false when the user declined or there was nothing the mode needs.
+bool OdstranMistoCestu(TUzel* uzel, THrana* hrana, int rezim);

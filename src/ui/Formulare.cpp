@@ -3,13 +3,18 @@
 // the main window, so they go with it and never keep the program running on their own.
 #include "database/Databaze.h"
 #include "database/Nacitani.h"
+#include "output/Profil.h"
 #include "output/Stat.h"
 #include "planning/Hledej.h"
+#include "planning/Hooks.h"
 #include "ui/Faq.h"
 #include "ui/Nastaveni.h"
+#include "ui/NovaHrana.h"
+#include "ui/NovyUzel.h"
 #include "ui/Panel.h"
 #include "ui/Panel2.h"
 #include "ui/Start.h"
+#include "ui/Tvar.h"
 
 namespace start {
 
@@ -18,8 +23,14 @@ bool VytvorFormulare(int dpi)
     form1 = new Tform1;
     if (!form1->FormCreate(dpi))
         return false;
+    InstalujProfil();
     // In this order, with the windows still to come in their places:
-    //  FExport, FUzelHrana, FUzel, FHrana, FTrasa
+    //  FExport
+    FUzelHrana = new TFUzelHrana(form1);
+    InstalujUzelHranu();
+    FUzel = new TFUzel(form1);
+    FHrana = new TFHrana(form1);
+    //  FTrasa
     FOblast = new TFOblast(form1);
     //  FDenik, FUkazka
     About = new TAbout(form1);
@@ -27,7 +38,8 @@ bool VytvorFormulare(int dpi)
     FCekej = new TFCekej(form1);
     //  FVysvetivky
     FNast = new TFNast(form1);
-    //  FTvar, FDenikStat
+    FTvar = new TFTvar(form1);
+    //  FDenikStat
     FFaq = new TFFaq(form1);
     //  FMapa
     // The loading window is none of these; it must be there before the main window shows.
@@ -40,11 +52,16 @@ void ZrusFormulare()
     delete form1; // its destructor clears form1 and FNacitani
     FNacitani = nullptr;
     FFaq = nullptr;
+    FTvar = nullptr;
     FNast = nullptr;
     FCekej = nullptr;
     FStatistika = nullptr;
     About = nullptr;
     FOblast = nullptr;
+    FHrana = nullptr;
+    FUzel = nullptr;
+    FUzelHrana = nullptr;
+    UzelHranaHook = nullptr;
 }
 
 } // namespace start

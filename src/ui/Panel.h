@@ -149,6 +149,12 @@ public:
 
     void ListMistaClick();
     void ListMistaKeyUp(int klavesa);
+    void ListMistaDblClick();
+    void ListMistaKeyPress(int klavesa);
+    // The button row: add, edit, delete on the places tab (and on the diary tab).
+    void PridejClick();
+    void OprevClick();
+    void SmazClick();
     void ListMistaMouseMove();
     void ListMistaColumnClick(int sloupec);
     void ListTrasyColumnClick(int sloupec);

@@ -2,8 +2,10 @@
 // row, and the layout that follows the window's size.
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
+#include <functional>
 
 #include "art/Art.h"
 #include "planning/Pas.h"
@@ -46,6 +48,29 @@ platform::ImageBox* tlacitko(QWidget* okno, const char* nazev, int x, int y)
     t->setGeometry(x, y, 50, 20);
     t->hide();
     return t;
+}
+
+// While an image button is held down its pressed twin stands in for it; letting go over the
+// button is the click.
+void stiskni(platform::ImageBox* tlacitko, platform::ImageBox* stisknute, std::function<void()> klik)
+{
+    tlacitko->onMouseDown = [tlacitko, stisknute](QMouseEvent*) {
+        tlacitko->hide();
+        stisknute->show();
+        stisknute->grabMouse();
+    };
+    const auto pusteni = [tlacitko, stisknute, klik](QMouseEvent* e) {
+        if (stisknute->isHidden())
+            return;
+        stisknute->releaseMouse();
+        stisknute->hide();
+        tlacitko->show();
+        const QPoint v = tlacitko->mapFromGlobal(e->globalPosition().toPoint());
+        if (tlacitko->rect().contains(v))
+            klik();
+    };
+    tlacitko->onMouseUp = pusteni;
+    stisknute->onMouseUp = pusteni;
 }
 
 Stitek* stitekListy(QWidget* okno, const QString& text, int x, int y)
@@ -126,6 +151,9 @@ void Tform1::vytvorShell()
     TlSmaz2 = tlacitko(this, "TlSmaz2", 186, 247);
     TlGrafy = tlacitko(this, "TlGrafy", 248, 245);
     TlGrafy2 = tlacitko(this, "TlGrafy2", 250, 247);
+    stiskni(TlPridej, TlPridej2, [this] { PridejClick(); });
+    stiskni(TlOprav, TlOprav2, [this] { OprevClick(); });
+    stiskni(TlSmaz, TlSmaz2, [this] { SmazClick(); });
     LSouborDeniku = stitekListy(this, QString(), 311, 248);
     LPristup = stitekListy(this, QStringLiteral("Přístup"), 248, 248);
     for (Stitek* s : {LSouborDeniku, LPristup}) {
@@ -208,11 +236,20 @@ void Tform1::vytvorSeznamy()
             ListMistaMouseMove();
         else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
             ListMistaClick();
+        else if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            ListMistaDblClick();
         return false;
     });
     new FiltrUdalosti(ListMista, [this](QEvent* e) {
         if (e->type() == QEvent::KeyRelease)
             ListMistaKeyUp(static_cast<QKeyEvent*>(e)->key());
+        if (e->type() == QEvent::KeyPress) {
+            const int klavesa = static_cast<QKeyEvent*>(e)->key();
+            if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+                ListMistaKeyPress(klavesa);
+                return true;
+            }
+        }
         return false;
     });
 

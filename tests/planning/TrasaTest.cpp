@@ -1,5 +1,7 @@
 // The current route's operations on a small network, with the main window's flags, caption
 // and strip as a user sees them.
+#include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +10,7 @@
 #include "planning/Hooks.h"
 #include "planning/Pas.h"
 #include "planning/Trasa.h"
+#include "ui/NovyUzel.h"
 #include "ui/Panel.h"
 
 namespace {
@@ -31,7 +34,6 @@ protected:
     void TearDown() override
     {
         ObnovProfilHook = nullptr;
-        PridejMistoHook = nullptr;
         UzelHranaHook = nullptr;
         form1 = nullptr;
         okno.reset();
@@ -146,12 +148,25 @@ TEST_F(TrasaTest, StartListStartsTheRouteFromTheSelectedPlace)
 
 TEST_F(TrasaTest, StartListNewPlaceRowOpensThePlaceDialog)
 {
-    QStringList otevreno;
-    PridejMistoHook = [&](const QString& n) { otevreno << n; };
+    TFUzel dialog;
+    FUzel = &dialog;
+    QString titulek, nazev;
+    bool upravitelny = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFUzel*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        titulek = d->windowTitle();
+        nazev = d->ENazev->text();
+        upravitelny = d->ENazev->isEnabled();
+        d->reject();
+    });
     NaplnStarty();
     vyberStart(QStringLiteral(" NOVÉ MÍSTO"));
     ZacniTrasu();
-    EXPECT_EQ(otevreno, QStringList({QString()}));
+    FUzel = nullptr;
+    EXPECT_EQ(titulek, QStringLiteral("Nové místo"));
+    EXPECT_EQ(nazev, QString());
+    EXPECT_TRUE(upravitelny);
     EXPECT_EQ(PocetBoduTrasy(), 0);
 }
 

@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,7 +16,11 @@
 #include "planning/Pas.h"
 #include "planning/Trasa.h"
 #include "planning/TrasaSoub.h"
+#include "platform/Messages.h"
 #include "platform/SettingsStore.h"
+#include "platform/SpinEdit.h"
+#include "ui/NovaHrana.h"
+#include "ui/NovyUzel.h"
 #include "ui/Panel.h"
 
 namespace {
@@ -61,14 +67,12 @@ protected:
         if (QWidget* p = QApplication::activePopupWidget())
             p->close();
         ObnovProfilHook = nullptr;
-        PridejMistoHook = nullptr;
         UzelHranaHook = nullptr;
-        UpravMistoHook = nullptr;
-        UpravCestuHook = nullptr;
-        PridejCestuHook = nullptr;
-        MistoPrijatoHook = nullptr;
-        CestaPrijataHook = nullptr;
-        OdstranMistoCestuHook = nullptr;
+        platform::setMessageResponder(nullptr);
+        FUzel = nullptr;
+        FHrana = nullptr;
+        uzel.reset();
+        hrana.reset();
         form1 = nullptr;
         okno.reset();
         BodyTrasy.clear();
@@ -164,7 +168,32 @@ protected:
     }
     const QImage& pas() const { return okno->ImTrasa->picture(); }
 
+    // The place and path dialogs, made for the tests that open them.
+    void dialogy()
+    {
+        uzel = std::make_unique<TFUzel>();
+        hrana = std::make_unique<TFHrana>();
+        FUzel = uzel.get();
+        FHrana = hrana.get();
+    }
+    // What the user does in the next modal dialog, once it is open.
+    static void vDialogu(std::function<void(QWidget*)> akce)
+    {
+        QTimer::singleShot(0, [akce] { akce(QApplication::activeModalWidget()); });
+    }
+    // Every question answered the same; the texts asked are kept.
+    void odpovidej(platform::MsgResult odpoved)
+    {
+        platform::setMessageResponder([this, odpoved](const platform::MessageShown& m) {
+            otazky << m.text;
+            return odpoved;
+        });
+    }
+
     testsupport::ProgramFolder slozka;
+    std::unique_ptr<TFUzel> uzel;
+    std::unique_ptr<TFHrana> hrana;
+    QStringList otazky;
     std::unique_ptr<Tform1> okno;
     int profily = 0;
 };
@@ -264,75 +293,95 @@ TEST_F(PasOvladaniTest, RightClickMenusOpenOnlyWhileArmedAndDisarmOnOpening)
     EXPECT_EQ(trasa(), QStringList{"Brno"});
 }
 
-TEST_F(PasOvladaniTest, MenuCommandsGoThroughTheEditingHooksAndDoNothingWithoutThem)
+TEST_F(PasOvladaniTest, MenuCommandsAskThenDeleteAndRedrawTheStrip)
 {
     sit();
+    dialogy();
     zacniV("Brno");
     pravyKlik(okno->ImTrasa, stred(*volba("Tišnov")));
     zavriMenu();
-    // Without the editing operations the commands do nothing.
-    okno->MCestu3->trigger();
+    // Without the connected-place dialog the edit command does nothing.
     okno->MUpravit3->trigger();
+    odpovidej(platform::MsgResult::No);
+    okno->MCestu3->trigger();
+    ASSERT_EQ(otazky.size(), 1);
+    EXPECT_TRUE(otazky[0].startsWith("Cesta k tomuto místu bude odstraněno"));
+    EXPECT_NE(NajdiHranu("Brno", "Tišnov"), nullptr);
     EXPECT_NE(volba("Tišnov"), nullptr);
 
-    struct Volani { TUzel* uzel; THrana* hrana; int rezim; };
-    std::vector<Volani> volani;
-    OdstranMistoCestuHook = [&](TUzel* u, THrana* h, int rezim) {
-        volani.push_back({u, h, rezim});
-        Hrany.remove_if([h](const THrana& x) { return &x == h; });
-        return true;
-    };
-    THrana* hrana = NajdiHranu("Brno", "Tišnov");
+    odpovidej(platform::MsgResult::Yes);
     okno->MCestu3->trigger();
-    ASSERT_EQ(volani.size(), 1u);
-    EXPECT_EQ(volani[0].uzel, NajdiUzel("Tišnov"));
-    EXPECT_EQ(volani[0].hrana, hrana);
-    EXPECT_EQ(volani[0].rezim, 1);
+    EXPECT_EQ(NajdiHranu("Brno", "Tišnov"), nullptr);
+    EXPECT_NE(NajdiUzel("Tišnov"), nullptr);
+    EXPECT_EQ(VybranaHrana, nullptr);
     EXPECT_EQ(volba("Tišnov"), nullptr); // redrawn without the path
 
     pravyKlik(okno->ImTrasa, stred(*volba("Ztracené")));
     zavriMenu();
-    QStringList nova;
-    PridejMistoHook = [&](const QString& n) { nova << n; };
+    QString titulek, nazev;
+    bool upravitelny = true;
+    vDialogu([&](QWidget* w) {
+        auto* d = qobject_cast<TFUzel*>(w);
+        ASSERT_NE(d, nullptr);
+        titulek = d->windowTitle();
+        nazev = d->ENazev->text();
+        upravitelny = d->ENazev->isEnabled();
+        d->reject();
+    });
     okno->MNoveMisto2->trigger();
-    EXPECT_EQ(nova, QStringList{"Ztracené"});
-    volani.clear();
-    OdstranMistoCestuHook = [&](TUzel* u, THrana* h, int rezim) { volani.push_back({u, h, rezim}); return false; };
+    EXPECT_EQ(titulek, QStringLiteral("Nové místo"));
+    EXPECT_EQ(nazev, QStringLiteral("Ztracené"));
+    EXPECT_FALSE(upravitelny);
+    EXPECT_EQ(NajdiUzel("Ztracené"), nullptr);
+
+    otazky.clear();
     okno->MVsechnyCestyKMistu2->trigger();
-    ASSERT_EQ(volani.size(), 1u);
-    EXPECT_EQ(volani[0].uzel, nullptr);
-    EXPECT_EQ(volani[0].rezim, 4);
+    EXPECT_TRUE(otazky.isEmpty()); // all paths to a missing place go without a question
+    EXPECT_EQ(NajdiHranu("Brno", "Ztracené"), nullptr);
+    EXPECT_EQ(volba("Ztracené"), nullptr);
 }
 
 TEST_F(PasOvladaniTest, ClicksOnCardsAndSegmentsOpenThePlaceAndPathDialogs)
 {
     sit();
+    dialogy();
     PridejBod("Brno");
     PridejBod("Ztracené");
     PridejBod("Kuřim");
     PridejBod("Hrad");
     PrekresliTrasu();
-    std::vector<QString> udalosti;
-    UpravMistoHook = [&](TUzel& u) { udalosti.push_back("místo " + u.Nazev); return true; };
-    PridejMistoHook = [&](const QString& n) { udalosti.push_back("nové " + n); };
-    UpravCestuHook = [&](THrana& h) { udalosti.push_back("cesta " + h.Uzel1 + "-" + h.Uzel2); return false; };
-    PridejCestuHook = [&](const QString& a, const QString& b) { udalosti.push_back("nová cesta " + a + "-" + b); };
+    QStringList titulky;
+    const auto zavri = [&](bool prijmout) {
+        vDialogu([&titulky, prijmout](QWidget* w) {
+            ASSERT_NE(w, nullptr);
+            titulky << w->windowTitle();
+            if (!prijmout)
+                static_cast<QDialog*>(w)->reject();
+            else if (auto* d = qobject_cast<TFUzel*>(w))
+                d->PotvrditMisto();
+            else
+                qobject_cast<TFHrana*>(w)->PotvrditHranu();
+        });
+    };
     profily = 0;
 
+    zavri(true);
     QTest::mouseClick(okno->ImTrasa, Qt::RightButton, {}, stred(PamBody[1].Obdelnik));
     EXPECT_EQ(VybranyUzel, NajdiUzel("Brno"));
     EXPECT_EQ(profily, 1); // accepted: redrawn
+    zavri(false);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamBody[2].Obdelnik));
     EXPECT_EQ(profily, 1); // the new-place dialog was not accepted
+    zavri(false);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamHrany[3].Obdelnik));
     EXPECT_EQ(profily, 1); // the path dialog was cancelled
-    CestaPrijataHook = [] { return true; };
+    zavri(true);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamHrany[2].Obdelnik));
     EXPECT_EQ(profily, 2);
     EXPECT_EQ(VybranyUzel, NajdiUzel("Kuřim"));
     EXPECT_EQ(VybranyUzel2, nullptr);
-    EXPECT_EQ(udalosti, (std::vector<QString>{"místo Brno", "nové Ztracené", "cesta Kuřim-Hrad",
-                                              "nová cesta Kuřim-Ztracené"}));
+    EXPECT_NE(NajdiHranu("Kuřim", "Ztracené"), nullptr);
+    EXPECT_EQ(titulky, (QStringList{"Úprava místa", "Nové místo", "Úprava cesty", "Nová cesta"}));
 }
 
 TEST_F(PasOvladaniTest, HoverMovesTheHighlightAndDrawingItTwiceRestores)
@@ -551,22 +600,27 @@ TEST_F(PasOvladaniTest, StartListMenuEditsAndDeletesTheRowsPlace)
     EXPECT_EQ(polozky(okno->PopupMenu2), (QStringList{"Upravit", "Odstranit"}));
     zavriMenu();
 
-    UpravMistoHook = [](TUzel& u) {
-        u.Nazev = "Kuřim-město";
-        u.Vyska = "285";
-        SitZmenena();
-        return true;
-    };
+    dialogy();
+    vDialogu([](QWidget* w) {
+        auto* d = qobject_cast<TFUzel*>(w);
+        ASSERT_NE(d, nullptr);
+        d->ENazev->setText("Kuřim-město");
+        d->SVyska->setText("285");
+        d->PotvrditMisto();
+    });
     okno->MUpravit2->trigger();
     EXPECT_EQ(l->caption(radek), QStringLiteral("Kuřim-město"));
     EXPECT_EQ(l->row(radek)->text(1), QStringLiteral("285 m n.m."));
 
-    int rezim = 0;
-    OdstranMistoCestuHook = [&](TUzel*, THrana*, int r) { rezim = r; return true; };
+    odpovidej(platform::MsgResult::Yes);
     const int radku = l->rowCount();
     okno->MMistoAVsechnyCestyKNemu2->trigger();
-    EXPECT_EQ(rezim, 3);
+    ASSERT_EQ(otazky.size(), 1);
+    EXPECT_TRUE(otazky[0].startsWith("Místo a všechny cesty k němu"));
     EXPECT_EQ(l->rowCount(), radku - 1);
+    EXPECT_EQ(NajdiUzel("Kuřim-město"), nullptr);
+    EXPECT_EQ(NajdiHranu("Kuřim-město", "Hrad"), nullptr);
+    EXPECT_EQ(NajdiHranu("Brno", "Kuřim-město"), nullptr);
 }
 
 TEST_F(PasOvladaniTest, RenamingANeighbourCarriesIntoPathsRouteAndStoredRoutes)
