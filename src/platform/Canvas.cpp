@@ -211,17 +211,30 @@ void Canvas::FillRect(int left, int top, int right, int bottom)
 const Canvas::MadeFont& Canvas::madeFont() const
 {
     const CanvasFont& f = font;
-    if (madeFont_) {
-        const CanvasFont& m = madeFont_->from;
-        if (m.name == f.name && m.size == f.size && m.pixelHeight == f.pixelHeight && m.bold == f.bold
-            && m.italic == f.italic && m.underline == f.underline && m.strikeOut == f.strikeOut)
-            return *madeFont_;
+    const auto same = [&f](const MadeFont& made) {
+        const CanvasFont& m = made.from;
+        return m.name == f.name && m.size == f.size && m.pixelHeight == f.pixelHeight && m.bold == f.bold
+            && m.italic == f.italic && m.underline == f.underline && m.strikeOut == f.strikeOut;
+    };
+    if (lastFont_ < madeFonts_.size() && same(madeFonts_[lastFont_]))
+        return madeFonts_[lastFont_];
+    for (std::size_t i = 0; i < madeFonts_.size(); ++i) {
+        if (same(madeFonts_[i])) {
+            lastFont_ = i;
+            return madeFonts_[i];
+        }
     }
-    madeFont_.emplace();
-    madeFont_->from = f;
-    madeFont_->font = f.toQFont();
-    madeFont_->metrics.emplace(madeFont_->font, painter_->device());
-    return *madeFont_;
+    constexpr std::size_t kMaxFonts = 8;
+    madeFonts_.reserve(kMaxFonts);
+    if (madeFonts_.size() == kMaxFonts)
+        madeFonts_.erase(madeFonts_.begin());
+    MadeFont made;
+    made.from = f;
+    made.font = f.toQFont();
+    made.metrics.emplace(made.font, painter_->device());
+    madeFonts_.push_back(std::move(made));
+    lastFont_ = madeFonts_.size() - 1;
+    return madeFonts_.back();
 }
 
 void Canvas::TextOut(int x, int y, const QString& text)

@@ -31,6 +31,7 @@
 #include <QFontMetrics>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -144,15 +145,17 @@ private:
     QPen made_;
     bool madeValid_ = false;
 
-    // The Qt font and its metrics last made from `font`: texts are measured and drawn many
-    // times in one font, and making them anew for each is most of a text's cost.
+    // The Qt fonts and metrics made from `font`: texts are measured and drawn many times, and
+    // making the font anew for each is most of a text's cost.
     struct MadeFont {
         CanvasFont from;
         QFont font;
         std::optional<QFontMetrics> metrics;
     };
     const MadeFont& madeFont() const;
-    mutable std::optional<MadeFont> madeFont_;
+    // A drawing switches between a few fonts (names, notes, axis labels) again and again.
+    mutable std::vector<MadeFont> madeFonts_;
+    mutable std::size_t lastFont_ = 0;
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_ = nullptr;
