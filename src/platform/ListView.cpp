@@ -39,6 +39,8 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     setIndentation(0);
 }
 
+ListView::~ListView() { qDeleteAll(pending_); }
+
 void ListView::setColumns(const QStringList& headers, const QList<int>& widths, bool showHeader)
 {
     setColumnCount(int(std::max<qsizetype>(headers.size(), widths.size())));
@@ -65,7 +67,9 @@ QTreeWidgetItem* ListView::addRow(const QString& caption, const QStringList& sub
     if (icons_ && icon >= 0 && std::size_t(icon) < icons_->size())
         item->setIcon(0, QIcon(QPixmap::fromImage((*icons_)[std::size_t(icon)])));
     item->setData(0, Qt::UserRole, icon);
-    if (sorted_ && !updating_) {
+    if (updating_) {
+        pending_.append(item);
+    } else if (sorted_) {
         // Binary search for the sorted place: the same as sorting after each insertion.
         int lo = 0, hi = topLevelItemCount();
         while (lo < hi) {
@@ -82,9 +86,17 @@ QTreeWidgetItem* ListView::addRow(const QString& caption, const QStringList& sub
     return item;
 }
 
+QTreeWidgetItem* ListView::row(int i) const
+{
+    const int shown = topLevelItemCount();
+    if (i < shown)
+        return topLevelItem(i);
+    return i - shown < pending_.size() ? pending_[i - shown] : nullptr;
+}
+
 QString ListView::caption(int i) const
 {
-    const auto* item = topLevelItem(i);
+    const auto* item = row(i);
     return item ? item->text(0) : QString();
 }
 
@@ -103,7 +115,12 @@ void ListView::selectRow(int i)
     }
 }
 
-void ListView::clearRows() { clear(); }
+void ListView::clearRows()
+{
+    qDeleteAll(pending_);
+    pending_.clear();
+    clear();
+}
 
 void ListView::beginUpdate()
 {
@@ -114,32 +131,49 @@ void ListView::beginUpdate()
 void ListView::endUpdate()
 {
     if (updating_ > 0 && --updating_ == 0) {
-        if (sorted_)
-            sortRows();
+        QList<QTreeWidgetItem*> rows;
+        rows.swap(pending_);
+        if (sorted_) {
+            // Rows already in the view take part in the one sort too.
+            if (topLevelItemCount() > 0) {
+                QList<QTreeWidgetItem*> shown;
+                for (int i = topLevelItemCount() - 1; i >= 0; --i)
+                    shown.append(takeTopLevelItem(i));
+                std::reverse(shown.begin(), shown.end());
+                rows = shown + rows;
+            }
+            sortItems(rows);
+        }
+        addTopLevelItems(rows);
         setUpdatesEnabled(true);
     }
 }
 
-void ListView::sortRows()
+void ListView::sortItems(QList<QTreeWidgetItem*>& items)
 {
     // A stable sort keeps rows of equal captions in the order they were added.
-    const int n = topLevelItemCount();
-    if (n < 2)
-        return;
-    QList<QTreeWidgetItem*> items;
-    items.reserve(n);
-    const int selected = selectedRow();
-    QTreeWidgetItem* selectedItem = selected >= 0 ? topLevelItem(selected) : nullptr;
-    for (int i = n - 1; i >= 0; --i)
-        items.prepend(takeTopLevelItem(i));
     std::vector<std::pair<QCollatorSortKey, QTreeWidgetItem*>> keyed;
-    keyed.reserve(std::size_t(n));
+    keyed.reserve(std::size_t(items.size()));
     for (auto* item : items)
         keyed.emplace_back(collator().sortKey(item->text(0)), item);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    items.clear();
-    for (auto& k : keyed)
-        items.append(k.second);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i] = keyed[std::size_t(i)].second;
+}
+
+void ListView::sortRows()
+{
+    const int n = topLevelItemCount();
+    if (n < 2)
+        return;
+    const int selected = selectedRow();
+    QTreeWidgetItem* selectedItem = selected >= 0 ? topLevelItem(selected) : nullptr;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(n);
+    for (int i = n - 1; i >= 0; --i)
+        items.append(takeTopLevelItem(i));
+    std::reverse(items.begin(), items.end());
+    sortItems(items);
     addTopLevelItems(items);
     if (selectedItem)
         selectRow(indexOfTopLevelItem(selectedItem));

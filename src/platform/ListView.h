@@ -12,6 +12,7 @@ class ListView : public QTreeWidget {
     Q_OBJECT
 public:
     explicit ListView(QWidget* parent = nullptr);
+    ~ListView() override;
 
     // Columns: header texts and widths; an empty header list hides the header.
     void setColumns(const QStringList& headers, const QList<int>& widths, bool showHeader);
@@ -20,15 +21,15 @@ public:
 
     // Adds a row at the end (its sorted place when sorting is on and no update is open).
     QTreeWidgetItem* addRow(const QString& caption, const QStringList& subItems = {}, int icon = -1);
-    int rowCount() const { return topLevelItemCount(); }
-    QTreeWidgetItem* row(int i) const { return topLevelItem(i); }
+    int rowCount() const { return topLevelItemCount() + int(pending_.size()); }
+    QTreeWidgetItem* row(int i) const;
     QString caption(int i) const;
     int selectedRow() const; // -1 when none
     void selectRow(int i);   // -1 clears the selection
     void clearRows();
 
-    // Many rows at once: sorting waits until endUpdate, which sorts once; the result equals
-    // adding every row with sorting on.
+    // Many rows at once: the rows wait outside the view until endUpdate, which sorts once
+    // and hands them over together; the result equals adding every row with sorting on.
     void beginUpdate();
     void endUpdate();
 
@@ -41,8 +42,11 @@ public:
     static const QCollator& collator();
 
 private:
+    static void sortItems(QList<QTreeWidgetItem*>& items);
+
     bool sorted_ = false;
     int updating_ = 0;
+    QList<QTreeWidgetItem*> pending_; // rows added during an update, not yet in the view
     const std::vector<QImage>* icons_ = nullptr;
 };
 
