@@ -45,23 +45,6 @@ QString stoupaniK(const TUzel* soused, const TUzel* posledni, const QString& jed
     return TextStoupani(VyskaProStoupani(soused->Vyska) - VyskaProStoupani(posledni->Vyska)) + jednotka;
 }
 
-// Names sorted as the sorted combo would hold them: Czech collation, equal names in the order
-// given.
-void seradCesky(QStringList& nazvy)
-{
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> klice;
-    klice.reserve(std::size_t(nazvy.size()));
-    for (qsizetype i = 0; i < nazvy.size(); ++i)
-        klice.emplace_back(platform::ListView::collator().sortKey(nazvy[i]), i);
-    std::stable_sort(klice.begin(), klice.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    QStringList serazene;
-    serazene.reserve(nazvy.size());
-    for (const auto& k : klice)
-        serazene << nazvy[k.second];
-    nazvy = std::move(serazene);
-}
-
 void naplnHledani(const QString& posledni)
 {
     QComboBox* combo = form1->CHledat;
@@ -73,7 +56,7 @@ void naplnHledani(const QString& posledni)
     for (const TUzel& u : Uzly)
         if (u.Nazev != posledni)
             nazvy << u.Nazev;
-    seradCesky(nazvy);
+    platform::ListView::sortTexts(nazvy);
     combo->clear();
     combo->addItems(nazvy);
     combo->setCurrentIndex(0);

@@ -149,6 +149,20 @@ void ListView::endUpdate()
     }
 }
 
+void ListView::sortTexts(QStringList& texts)
+{
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keyed;
+    keyed.reserve(std::size_t(texts.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        keyed.emplace_back(collator().sortKey(texts[i]), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (const auto& k : keyed)
+        sorted << texts[k.second];
+    texts = std::move(sorted);
+}
+
 void ListView::sortItems(QList<QTreeWidgetItem*>& items)
 {
     // A stable sort keeps rows of equal captions in the order they were added.

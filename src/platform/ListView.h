@@ -40,6 +40,8 @@ public:
     void setIcons(const std::vector<QImage>* icons) { icons_ = icons; }
 
     static const QCollator& collator();
+    // Texts in the lists' order (equal texts keep their order), as a sorted combo holds them.
+    static void sortTexts(QStringList& texts);
 
 private:
     static void sortItems(QList<QTreeWidgetItem*>& items);

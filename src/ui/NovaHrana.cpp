@@ -214,19 +214,10 @@ void TNazevCombo::setRozbalovaci(bool rozbalovaci)
 
 void TNazevCombo::NaplnSerazene(QStringList nazvy)
 {
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> klice;
-    klice.reserve(std::size_t(nazvy.size()));
-    for (qsizetype i = 0; i < nazvy.size(); ++i)
-        klice.emplace_back(platform::ListView::collator().sortKey(nazvy[i]), i);
-    std::stable_sort(klice.begin(), klice.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    QStringList serazene;
-    serazene.reserve(nazvy.size());
-    for (const auto& k : klice)
-        serazene << nazvy[k.second];
+    platform::ListView::sortTexts(nazvy);
     const QString text = currentText();
     clear();
-    addItems(serazene);
+    addItems(nazvy);
     setEditText(text);
 }
 
