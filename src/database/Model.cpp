@@ -25,6 +25,13 @@ struct IndexSite {
     QHash<quint64, THrana*> hrany;         // both numbers, smaller first -> first path
     std::vector<int> zacatky;              // number -> start of its paths in hranyMist
     std::vector<THrana*> hranyMist;        // the paths of every name, each in list order
+    // The same again by list positions, for the route search.
+    std::vector<int> poziceCisla;          // number -> list position of its first place, or -1
+    std::vector<TUzel*> mista;             // the places in list order
+    std::vector<int> jmenoMista;           // place position -> number of its name
+    std::vector<THrana*> hranyPoradi;      // the paths in list order
+    std::vector<std::pair<int, int>> mistaHran; // path -> first-place positions of its ends
+    std::vector<KonecHrany> sousedeMist;   // beside hranyMist: the path's position and other end
 };
 
 std::uint64_t generaceSite = 0;
@@ -54,6 +61,7 @@ int cisloJmena(IndexSite& ix, const QString& nazev)
     const int c = int(ix.uzelCisla.size());
     ix.cisla.insert(nazev, c);
     ix.uzelCisla.push_back(nullptr);
+    ix.poziceCisla.push_back(-1);
     return c;
 }
 
@@ -73,15 +81,28 @@ const IndexSite& index()
 
     ix.cisla.reserve(qsizetype(Uzly.size() + Hrany.size() / 4 + 16));
     ix.uzelCisla.reserve(Uzly.size() + 16);
+    ix.poziceCisla.reserve(Uzly.size() + 16);
+    ix.mista.reserve(Uzly.size());
+    ix.jmenoMista.reserve(Uzly.size());
     for (TUzel& u : Uzly) {
         const int c = cisloJmena(ix, u.Nazev);
-        if (!ix.uzelCisla[std::size_t(c)]) // the first of a name stays
+        if (!ix.uzelCisla[std::size_t(c)]) { // the first of a name stays
             ix.uzelCisla[std::size_t(c)] = &u;
+            ix.poziceCisla[std::size_t(c)] = int(ix.mista.size());
+        }
+        ix.mista.push_back(&u);
+        ix.jmenoMista.push_back(c);
     }
     std::vector<std::pair<int, int>> konce;
     konce.reserve(Hrany.size());
-    for (THrana& h : Hrany)
+    ix.hranyPoradi.reserve(Hrany.size());
+    for (THrana& h : Hrany) {
         konce.emplace_back(cisloJmena(ix, h.Uzel1), cisloJmena(ix, h.Uzel2));
+        ix.hranyPoradi.push_back(&h);
+    }
+    ix.mistaHran.reserve(Hrany.size());
+    for (const auto& [a, b] : konce)
+        ix.mistaHran.emplace_back(ix.poziceCisla[std::size_t(a)], ix.poziceCisla[std::size_t(b)]);
 
     ix.hrany.reserve(qsizetype(Hrany.size()));
     ix.zacatky.assign(ix.uzelCisla.size() + 1, 0);
@@ -97,13 +118,19 @@ const IndexSite& index()
     for (std::size_t c = 1; c < ix.zacatky.size(); ++c)
         ix.zacatky[c] += ix.zacatky[c - 1];
     ix.hranyMist.resize(std::size_t(ix.zacatky.back()));
+    ix.sousedeMist.resize(std::size_t(ix.zacatky.back()));
     std::vector<int> dalsi(ix.zacatky.begin(), ix.zacatky.end() - 1);
-    i = 0;
-    for (THrana& h : Hrany) {
-        const auto [a, b] = konce[i++];
-        ix.hranyMist[std::size_t(dalsi[std::size_t(a)]++)] = &h;
-        if (b != a)
-            ix.hranyMist[std::size_t(dalsi[std::size_t(b)]++)] = &h;
+    for (i = 0; i < konce.size(); ++i) {
+        const auto [a, b] = konce[i];
+        const auto [pa, pb] = ix.mistaHran[i];
+        const auto k = std::size_t(dalsi[std::size_t(a)]++);
+        ix.hranyMist[k] = ix.hranyPoradi[i];
+        ix.sousedeMist[k] = {int(i), pb};
+        if (b != a) {
+            const auto l = std::size_t(dalsi[std::size_t(b)]++);
+            ix.hranyMist[l] = ix.hranyPoradi[i];
+            ix.sousedeMist[l] = {int(i), pa};
+        }
     }
     return ix;
 }
@@ -127,6 +154,19 @@ std::span<THrana* const> HranyMista(const QString& nazev)
         return {};
     const auto c = std::size_t(*it);
     return {ix.hranyMist.data() + ix.zacatky[c], std::size_t(ix.zacatky[c + 1] - ix.zacatky[c])};
+}
+
+StrukturaSite DejStrukturuSite()
+{
+    const IndexSite& ix = index();
+    return {ix.mista, ix.jmenoMista, ix.hranyPoradi, ix.mistaHran, ix.zacatky, ix.sousedeMist};
+}
+
+int PoziceUzlu(const QString& nazev)
+{
+    const IndexSite& ix = index();
+    const auto it = ix.cisla.constFind(nazev);
+    return it == ix.cisla.constEnd() ? -1 : ix.poziceCisla[std::size_t(*it)];
 }
 
 TUzel* NajdiUzelBezVelikosti(const QString& nazev)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <list>
 #include <span>
+#include <utility>
+#include <vector>
 
 // Elevation shape of a path, stated from place 1 towards place 2.
 // The points are numbered 1..5 as the user sees them; point i lives at index i - 1.
@@ -71,6 +73,25 @@ void SitZmenena();
 // The paths that have the place name at either end, in list order; valid until the network
 // next changes.
 std::span<THrana* const> HranyMista(const QString& nazev);
+// The network's structure as the route search walks it, from the same index as the lookups;
+// valid until the network next changes. Lengths, kinds and markings are not in it: they change
+// without SitZmenena(), so a reader takes them from the records each time.
+struct KonecHrany {
+    int hrana; // the path's position in the path list
+    int misto; // the first place named as the path's other end, as a list position; -1 = none
+};
+struct StrukturaSite {
+    std::span<TUzel* const> mista;                  // the places in list order
+    std::span<const int> jmenoMista;                // place position -> number of its name
+    std::span<THrana* const> hrany;                 // the paths in list order
+    std::span<const std::pair<int, int>> mistaHran; // path position -> first places of its ends, -1 = none
+    std::span<const int> zacatky;                   // name number -> its paths: sousede[zacatky[c] .. zacatky[c + 1])
+    std::span<const KonecHrany> sousede;            // each name's paths as HranyMista lists them
+};
+StrukturaSite DejStrukturuSite();
+// The list position of the first place of that name, -1 when none has it.
+int PoziceUzlu(const QString& nazev);
+
 // Lookups compare exactly as stored; the record nearer the head wins.
 TUzel* NajdiUzel(const QString& nazev);
 TUzel* NajdiUzelBezVelikosti(const QString& nazev);

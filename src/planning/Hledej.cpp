@@ -5,8 +5,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "database/SouborIni.h"
@@ -87,162 +89,30 @@ double DelkaCesty(const QString& delka)
 
 namespace {
 
-// Places by name, the first place of a name winning as in NajdiUzel. Open addressing; each
-// slot keeps the name's hash and where its characters lie, so a probe reads neither the place
-// record nor, unless the hashes agree, the name. The names must not change while it lives.
-class RejstrikJmen {
-public:
-    explicit RejstrikJmen(const std::vector<TUzel*>& mista)
-    {
-        std::size_t kapacita = 16;
-        while (kapacita < mista.size() * 2)
-            kapacita *= 2;
-        maska_ = kapacita - 1;
-        sloty_.assign(kapacita, Slot{});
-        prvni_.resize(mista.size());
-        for (int i = 0; i < int(mista.size()); ++i) {
-            const QString& nazev = mista[i]->Nazev;
-            const std::uint64_t h = otisk(nazev);
-            std::size_t s = h & maska_;
-            while (sloty_[s].misto >= 0 && !stejne(sloty_[s], h, nazev))
-                s = (s + 1) & maska_;
-            if (sloty_[s].misto < 0)
-                sloty_[s] = {h, nazev.constData(), nazev.size(), i};
-            prvni_[i] = sloty_[s].misto;
-        }
-    }
-
-    // Names differ mostly in their last characters; a final mix spreads that over the low
-    // bits that pick the slot.
-    static std::uint64_t otisk(const QString& nazev)
-    {
-        std::uint64_t h = qHash(QStringView(nazev));
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdULL;
-        h ^= h >> 33;
-        return h;
-    }
-    int najdi(const QString& nazev) const { return najdi(nazev, otisk(nazev)); }
-    int najdi(const QString& nazev, std::uint64_t h) const
-    {
-        for (std::size_t s = h & maska_; sloty_[s].misto >= 0; s = (s + 1) & maska_)
-            if (stejne(sloty_[s], h, nazev))
-                return sloty_[s].misto;
-        return -1;
-    }
-    // Fetching ahead for a batch of lookups: first the slot, then the name it holds.
-    void predNactiSlot(std::uint64_t h) const { __builtin_prefetch(&sloty_[h & maska_]); }
-    void predNactiJmeno(std::uint64_t h) const
-    {
-        const Slot& s = sloty_[h & maska_];
-        if (s.otisk == h)
-            __builtin_prefetch(s.znaky);
-    }
-    // The first place that has the name of place i.
-    int prvniSeJmenem(int i) const { return prvni_[i]; }
-
-private:
-    struct Slot {
-        std::uint64_t otisk = 0;
-        const QChar* znaky = nullptr;
-        qsizetype delka = 0;
-        int misto = -1;
-    };
-    static bool stejne(const Slot& s, std::uint64_t h, const QString& nazev)
-    {
-        return s.otisk == h && s.delka == nazev.size()
-            && std::equal(s.znaky, s.znaky + s.delka, nazev.constData());
-    }
-
-    std::vector<Slot> sloty_;
-    std::vector<int> prvni_;
-    std::size_t maska_ = 0;
-};
-
-struct Soused {
-    int kam;
-    double delka;
-};
-
-// The admitted paths at each first place of a name, in path-list order: exactly the paths a
-// settling pass of that name meets, with the place each one leads to. A path whose other end
-// names no place never counts, so it is left out; a path from a name to itself is listed once.
-struct Sousedstvi {
-    std::vector<int> zacatky; // neighbours of place i: sousede[zacatky[i] .. zacatky[i + 1])
-    std::vector<Soused> sousede;
-};
-
-Sousedstvi PostavSousedstvi(const RejstrikJmen& jmena, int pocetMist, const NastaveniHledani& nastaveni)
+// The length of every path the search may use, by path position; a path it may not use, or
+// whose other end names no place, holds NaN. Relaxing over NaN never lowers a distance, so such
+// a path counts exactly as if it were not there. The lengths are read in path-list order
+// before anything is settled, so the first admitted text that is no number stops the search
+// with every place untouched.
+std::vector<double> DelkyPovolenych(const StrukturaSite& sit, const NastaveniHledani& nastaveni)
 {
-    struct Spoj { int a, b; double delka; };
-    std::vector<Spoj> spoje;
-    spoje.reserve(Hrany.size());
-    std::vector<int> stupne(pocetMist + 1, 0);
-
-    // The paths, their names and the slots lie all over memory. Looking a batch up in stages,
-    // each stage fetching ahead what the next one reads, lets those reads overlap instead of
-    // waiting for one another. The batch is resolved in path-list order.
-    constexpr int Davka = 32;
-    const THrana* davka[Davka];
-    std::uint64_t otisky[Davka][2];
-    auto vyres = [&](int pocet) {
-        for (int i = 0; i < pocet; ++i) {
-            __builtin_prefetch(davka[i]->Uzel1.constData());
-            __builtin_prefetch(davka[i]->Uzel2.constData());
-            __builtin_prefetch(davka[i]->Delka.constData());
+    const std::size_t m = sit.hrany.size();
+    std::vector<double> delky(m, std::numeric_limits<double>::quiet_NaN());
+    // The records lie all over memory; fetching a few paths ahead lets those reads overlap.
+    constexpr std::size_t Predem = 8;
+    for (std::size_t i = 0; i < m; ++i) {
+        if (i + Predem < m) {
+            __builtin_prefetch(&sit.hrany[i + Predem]->Delka);
+            __builtin_prefetch(&sit.hrany[i + Predem]->Cesta);
         }
-        for (int i = 0; i < pocet; ++i) {
-            otisky[i][0] = RejstrikJmen::otisk(davka[i]->Uzel1);
-            otisky[i][1] = RejstrikJmen::otisk(davka[i]->Uzel2);
-            jmena.predNactiSlot(otisky[i][0]);
-            jmena.predNactiSlot(otisky[i][1]);
-        }
-        for (int i = 0; i < pocet; ++i) {
-            jmena.predNactiJmeno(otisky[i][0]);
-            jmena.predNactiJmeno(otisky[i][1]);
-        }
-        for (int i = 0; i < pocet; ++i) {
-            const THrana& h = *davka[i];
-            const int a = jmena.najdi(h.Uzel1, otisky[i][0]);
-            if (a < 0)
-                continue;
-            const int b = jmena.najdi(h.Uzel2, otisky[i][1]);
-            if (b < 0)
-                continue;
-            spoje.push_back({a, b, DelkaCesty(h.Delka)});
-            ++stupne[a];
-            if (b != a)
-                ++stupne[b];
-        }
-    };
-    int pocet = 0;
-    for (const THrana& h : Hrany) {
-        if (!CestaPovolena(h, nastaveni))
+        const auto [a, b] = sit.mistaHran[i];
+        if (a < 0 || b < 0)
             continue;
-        davka[pocet++] = &h;
-        if (pocet == Davka) {
-            vyres(pocet);
-            pocet = 0;
-        }
+        const THrana& h = *sit.hrany[i];
+        if (CestaPovolena(h, nastaveni))
+            delky[i] = DelkaCesty(h.Delka);
     }
-    vyres(pocet);
-
-    Sousedstvi s;
-    s.zacatky.resize(pocetMist + 1);
-    int soucet = 0;
-    for (int i = 0; i < pocetMist; ++i) {
-        s.zacatky[i] = soucet;
-        soucet += stupne[i];
-    }
-    s.zacatky[pocetMist] = soucet;
-    s.sousede.resize(soucet);
-    std::vector<int> konce(s.zacatky.begin(), s.zacatky.end() - 1);
-    for (const Spoj& p : spoje) {
-        s.sousede[konce[p.a]++] = {p.b, p.delka};
-        if (p.b != p.a)
-            s.sousede[konce[p.b]++] = {p.a, p.delka};
-    }
-    return s;
+    return delky;
 }
 
 } // namespace
@@ -250,13 +120,10 @@ Sousedstvi PostavSousedstvi(const RejstrikJmen& jmena, int pocetMist, const Nast
 TUzel* SpoctiVzdalenosti(const QString& start, const NastaveniHledani& nastaveni,
                          std::vector<const TUzel*>* poradi)
 {
-    std::vector<TUzel*> mista;
-    mista.reserve(Uzly.size());
-    for (TUzel& u : Uzly)
-        mista.push_back(&u);
+    const StrukturaSite sit = DejStrukturuSite();
+    const std::span<TUzel* const> mista = sit.mista;
     const int n = int(mista.size());
-    const RejstrikJmen jmena(mista);
-    const int s = jmena.najdi(start);
+    const int s = PoziceUzlu(start);
     if (s < 0) {
         for (TUzel* u : mista) {
             u->VzdalenostHledani = NekonecnaVzdalenost;
@@ -265,7 +132,7 @@ TUzel* SpoctiVzdalenosti(const QString& start, const NastaveniHledani& nastaveni
         }
         return nullptr;
     }
-    const Sousedstvi sit = PostavSousedstvi(jmena, n, nastaveni);
+    const std::vector<double> delky = DelkyPovolenych(sit, nastaveni);
 
     // The place settled next is the unsettled one of least distance, the first in list order
     // among equals. A place gets a queue entry each time its distance drops while unsettled,
@@ -305,16 +172,19 @@ TUzel* SpoctiVzdalenosti(const QString& start, const NastaveniHledani& nastaveni
         zpracovano[q] = 1;
         if (poradi)
             poradi->push_back(mista[q]);
-        // A duplicate name's later place meets the same paths as the first place of the name.
-        const int u = jmena.prvniSeJmenem(q);
-        for (int k = sit.zacatky[u]; k < sit.zacatky[u + 1]; ++k) {
-            const Soused& o = sit.sousede[k];
-            const double d = vzdalenost[q] + o.delka;
-            if (vzdalenost[o.kam] > d) {
-                vzdalenost[o.kam] = d;
-                predchudce[o.kam] = q;
-                if (!zpracovano[o.kam]) {
-                    fronta.push_back({d, o.kam});
+        // A settling pass meets the paths of the place's name, whichever place of it this is;
+        // each leads to the first place of the other end's name.
+        const int c = sit.jmenoMista[q];
+        for (int k = sit.zacatky[c]; k < sit.zacatky[c + 1]; ++k) {
+            const KonecHrany& o = sit.sousede[k];
+            if (o.misto < 0)
+                continue;
+            const double d = vzdalenost[q] + delky[o.hrana];
+            if (vzdalenost[o.misto] > d) {
+                vzdalenost[o.misto] = d;
+                predchudce[o.misto] = q;
+                if (!zpracovano[o.misto]) {
+                    fronta.push_back({d, o.misto});
                     std::push_heap(fronta.begin(), fronta.end(), pozdejsi);
                 }
             }

@@ -32,6 +32,50 @@ std::vector<THrana*> linearHranyMista(const QString& n)
     return out;
 }
 
+int linearPozice(const QString& n)
+{
+    int i = 0;
+    for (const TUzel& u : Uzly) {
+        if (u.Nazev == n)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+// The search's view of the structure: list positions, name numbers shared exactly by equal
+// names, and each name's paths in list order with the first place of the other end.
+void expectStructureAsLinear()
+{
+    const StrukturaSite sit = DejStrukturuSite();
+    std::vector<TUzel*> mista;
+    for (TUzel& u : Uzly)
+        mista.push_back(&u);
+    ASSERT_EQ(std::vector<TUzel*>(sit.mista.begin(), sit.mista.end()), mista);
+    ASSERT_EQ(sit.jmenoMista.size(), mista.size());
+    std::vector<THrana*> hrany;
+    for (THrana& h : Hrany)
+        hrany.push_back(&h);
+    ASSERT_EQ(std::vector<THrana*>(sit.hrany.begin(), sit.hrany.end()), hrany);
+    ASSERT_EQ(sit.mistaHran.size(), hrany.size());
+    for (std::size_t j = 0; j < hrany.size(); ++j)
+        ASSERT_EQ(sit.mistaHran[j], std::make_pair(linearPozice(hrany[j]->Uzel1), linearPozice(hrany[j]->Uzel2)));
+    for (std::size_t i = 0; i < mista.size(); ++i) {
+        const QString& n = mista[i]->Nazev;
+        ASSERT_EQ(PoziceUzlu(n), linearPozice(n)) << n.toStdString();
+        for (std::size_t k = 0; k < mista.size(); ++k)
+            ASSERT_EQ(sit.jmenoMista[i] == sit.jmenoMista[k], n == mista[k]->Nazev);
+        std::vector<std::pair<int, int>> ocekavane, skutecne;
+        for (std::size_t j = 0; j < hrany.size(); ++j)
+            if (hrany[j]->Uzel1 == n || hrany[j]->Uzel2 == n)
+                ocekavane.emplace_back(int(j), linearPozice(hrany[j]->Uzel1 == n ? hrany[j]->Uzel2 : hrany[j]->Uzel1));
+        const int c = sit.jmenoMista[i];
+        for (int k = sit.zacatky[c]; k < sit.zacatky[c + 1]; ++k)
+            skutecne.emplace_back(sit.sousede[k].hrana, sit.sousede[k].misto);
+        ASSERT_EQ(skutecne, ocekavane) << n.toStdString();
+    }
+}
+
 class IndexSiteTest : public ::testing::Test {
 protected:
     void TearDown() override { VymazDatabazi(); }
@@ -50,6 +94,7 @@ protected:
             for (const QString& b : names)
                 ASSERT_EQ(NajdiHranu(a, b), linearHrana(a, b)) << a.toStdString() << " " << b.toStdString();
         }
+        expectStructureAsLinear();
     }
 };
 
@@ -109,4 +154,6 @@ TEST_F(IndexSiteTest, EmptyingTheNetworkForgetsEverything)
     VymazDatabazi();
     EXPECT_EQ(NajdiUzel("A"), nullptr);
     EXPECT_TRUE(HranyMista("A").empty());
+    EXPECT_EQ(PoziceUzlu("A"), -1);
+    EXPECT_TRUE(DejStrukturuSite().mista.empty());
 }
