@@ -48,6 +48,27 @@ ScriptedMessages::ScriptedMessages()
 
 ScriptedMessages::~ScriptedMessages() { platform::setMessageResponder(nullptr); }
 
+TUzel& misto(const QString& nazev, const QString& vyska, int typ, const QString& pozn)
+{
+    TUzel& u = Uzly.emplace_back();
+    u.Nazev = nazev;
+    u.Vyska = vyska;
+    u.Typ = std::uint8_t(typ);
+    u.Pozn = pozn;
+    SitZmenena();
+    return u;
+}
+
+THrana& cesta(const QString& a, const QString& b, const QString& delka)
+{
+    THrana& h = Hrany.emplace_back();
+    h.Uzel1 = a;
+    h.Uzel2 = b;
+    h.Delka = delka;
+    SitZmenena();
+    return h;
+}
+
 QString buildFolder() { return QString::fromUtf8(BRINDEL_BUILD_DIR) + "/"; }
 
 } // namespace testsupport

@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "database/Model.h"
 #include "platform/Messages.h"
 
 namespace testsupport {
@@ -35,6 +36,10 @@ public:
     std::vector<platform::MessageShown> shown;
     std::deque<platform::MsgResult> answers;
 };
+
+// A place or a path appended to the network, as a loader appends them.
+TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1, const QString& pozn = QString());
+THrana& cesta(const QString& a, const QString& b, const QString& delka = QStringLiteral("1"));
 
 // The folder of the built program, where the shipped regions lie.
 QString buildFolder();

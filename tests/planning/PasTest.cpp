@@ -7,6 +7,7 @@
 
 #include "database/Hooks.h"
 #include "database/Model.h"
+#include "TestSupport.h"
 #include "planning/Hooks.h"
 #include "planning/Pas.h"
 #include "planning/Trasa.h"
@@ -41,19 +42,11 @@ protected:
     }
     static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
     {
-        TUzel& u = Uzly.emplace_back();
-        u.Nazev = nazev;
-        u.Vyska = vyska;
-        u.Typ = std::uint8_t(typ);
-        return u;
+        return testsupport::misto(nazev, vyska, typ);
     }
     static THrana& cesta(const QString& a, const QString& b, const QString& delka = QStringLiteral("1"))
     {
-        THrana& h = Hrany.emplace_back();
-        h.Uzel1 = a;
-        h.Uzel2 = b;
-        h.Delka = delka;
-        return h;
+        return testsupport::cesta(a, b, delka);
     }
     // A chain of places P1 - P2 - ... - Pn, 1.5 km apart, and the route along it shown at
     // the given first card.

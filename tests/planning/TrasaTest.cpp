@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "database/Model.h"
+#include "TestSupport.h"
 #include "planning/Hooks.h"
 #include "planning/Pas.h"
 #include "planning/Trasa.h"
@@ -45,19 +46,11 @@ protected:
     }
     static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
     {
-        TUzel& u = Uzly.emplace_back();
-        u.Nazev = nazev;
-        u.Vyska = vyska;
-        u.Typ = std::uint8_t(typ);
-        return u;
+        return testsupport::misto(nazev, vyska, typ);
     }
     static THrana& cesta(const QString& a, const QString& b, const QString& delka)
     {
-        THrana& h = Hrany.emplace_back();
-        h.Uzel1 = a;
-        h.Uzel2 = b;
-        h.Delka = delka;
-        return h;
+        return testsupport::cesta(a, b, delka);
     }
     // A route through the given places, as the route file puts it in, drawn at its end.
     void trasa(const QStringList& body, const QString& jmeno = QString())

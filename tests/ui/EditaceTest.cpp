@@ -88,20 +88,11 @@ protected:
     }
     static TUzel& misto(const QString& nazev, const QString& vyska = "300")
     {
-        TUzel& u = Uzly.emplace_back();
-        u.Nazev = nazev;
-        u.Vyska = vyska;
-        SitZmenena();
-        return u;
+        return testsupport::misto(nazev, vyska, 0);
     }
     static THrana& cesta(const QString& a, const QString& b)
     {
-        THrana& h = Hrany.emplace_back();
-        h.Uzel1 = a;
-        h.Uzel2 = b;
-        h.Delka = "1";
-        SitZmenena();
-        return h;
+        return testsupport::cesta(a, b);
     }
     // What the user does in the next modal dialog, once it is open.
     static void vDialogu(std::function<void(QWidget*)> akce)

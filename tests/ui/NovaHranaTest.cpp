@@ -94,22 +94,11 @@ protected:
 
     static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1, const QString& pozn = QString())
     {
-        TUzel& u = Uzly.emplace_back();
-        u.Nazev = nazev;
-        u.Vyska = vyska;
-        u.Typ = std::uint8_t(typ);
-        u.Pozn = pozn;
-        SitZmenena();
-        return u;
+        return testsupport::misto(nazev, vyska, typ, pozn);
     }
     static THrana& cesta(const QString& a, const QString& b, const QString& delka)
     {
-        THrana& h = Hrany.emplace_back();
-        h.Uzel1 = a;
-        h.Uzel2 = b;
-        h.Delka = delka;
-        SitZmenena();
-        return h;
+        return testsupport::cesta(a, b, delka);
     }
 
     // The connected-place dialog shown (not modally) in the given mode, as the caller fills it.
