@@ -4,6 +4,8 @@
 // <Region>.uzl and <Region>.hrn, and may hold its route file <Region>.Trs. The user's own
 // region stays in the INI form; every other region is written in the fixed-record form that
 // the program reads for shipped regions.
+// A file the program folder already holds is never written over: it may hold the user's
+// edits, which a rebuild must keep, even when the shipped data has changed since.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,21 +17,17 @@
 #include "database/SouborIni.h"
 #include "database/Soubory.h"
 #include "platform/Error.h"
+#include "platform/FileIO.h"
 #include "platform/Files.h"
 
 using platform::BrindelError;
 
 namespace {
 
-QByteArray precti(const QString& cesta)
+// The file <folder>/<name> as the program would find it, ignoring case.
+QString vProgramu(const QString& slozka, const QString& jmeno)
 {
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        throw BrindelError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, f.errorString()));
-    const QByteArray obsah = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw BrindelError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(cesta, f.errorString()));
-    return obsah;
+    return platform::findFileIgnoringCase(slozka + jmeno);
 }
 
 // The existing file <folder>/<name> found ignoring case, or an empty text.
@@ -41,8 +39,10 @@ QString najdi(const QString& slozka, const QString& jmeno)
 
 void kopiruj(const QString& zdroj, const QString& cilovaSlozka)
 {
-    const QString cil = platform::findFileIgnoringCase(cilovaSlozka + QFileInfo(zdroj).fileName());
-    ZapisSoubor(cil, precti(zdroj));
+    const QString cil = vProgramu(cilovaSlozka, QFileInfo(zdroj).fileName());
+    if (QFileInfo::exists(cil))
+        return;
+    ZapisSoubor(cil, platform::readFile(zdroj));
 }
 
 void prevedOblast(const QString& zdroje, const QString& program, const QString& oblast)
@@ -58,15 +58,19 @@ void prevedOblast(const QString& zdroje, const QString& program, const QString& 
         kopiruj(uzly, cilovaSlozka);
         kopiruj(hrany, cilovaSlozka);
     } else {
-        VymazDatabazi();
-        JmenoOblasti = oblast;
-        platform::setProgramFolderOverride(zdroje);
-        NactiDatabaziIni();
-        platform::setProgramFolderOverride(program);
-        ZmenaUzlu = true;
-        ZmenaHran = true;
-        UlozDatabaziBin();
-        VymazDatabazi();
+        const bool chybiUzly = !QFileInfo::exists(vProgramu(cilovaSlozka, oblast + QStringLiteral(".uzl")));
+        const bool chybiHrany = !QFileInfo::exists(vProgramu(cilovaSlozka, oblast + QStringLiteral(".hrn")));
+        if (chybiUzly || chybiHrany) {
+            VymazDatabazi();
+            JmenoOblasti = oblast;
+            platform::setProgramFolderOverride(zdroje);
+            NactiDatabaziIni();
+            platform::setProgramFolderOverride(program);
+            ZmenaUzlu = chybiUzly;
+            ZmenaHran = chybiHrany;
+            UlozDatabaziBin();
+            VymazDatabazi();
+        }
     }
     const QString trasy = najdi(zdrojovaSlozka, oblast + QStringLiteral(".Trs"));
     if (!trasy.isEmpty())

@@ -13,6 +13,7 @@
 #include "platform/Convert.h"
 #include "platform/Cp1250.h"
 #include "platform/Error.h"
+#include "platform/FileIO.h"
 #include "platform/Real48.h"
 
 using platform::BrindelError;
@@ -102,11 +103,6 @@ QByteArray zakodujVse(const std::list<T>& zdroj, int velikost, Zakoduj zakoduj)
     return out;
 }
 
-void otevri(QFile& f)
-{
-    if (!f.open(QIODevice::ReadOnly))
-        throw BrindelError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString()));
-}
 
 // Reads the file in blocks of whole records, so memory holds the records and one block, not a
 // copy of the whole file.
@@ -116,9 +112,7 @@ void ctiSoubor(QFile& f, int velikost, std::list<T>& cil, Dekoduj dekoduj)
     constexpr int ZaznamuVBloku = 256;
     QByteArray blok(qsizetype(velikost) * ZaznamuVBloku, '\0');
     for (;;) {
-        const qint64 precteno = f.read(blok.data(), blok.size());
-        if (precteno < 0)
-            throw BrindelError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString()));
+        const qint64 precteno = platform::readOpened(f, blok.data(), blok.size());
         dekodujVse(QByteArrayView(blok.constData(), precteno), velikost, cil, dekoduj);
         // A short block is the end of the file; its part of a record, if any, is ignored.
         if (precteno < blok.size())
@@ -133,7 +127,7 @@ void ulozSoubor(const QString& cesta, const std::list<T>& zaznamy, QByteArray (*
     try {
         obsah = zakoduj(zaznamy);
     } catch (const BrindelError& e) {
-        throw BrindelError(ChybaUlozeni(cesta, e.message()));
+        throw BrindelError(platform::cannotSave(cesta, e.message()));
     }
     ZapisSoubor(cesta, obsah);
 }
@@ -206,10 +200,10 @@ QByteArray ZakodujHrany(const std::list<THrana>& hrany) { return zakodujVse(hran
 
 void NactiDatabaziBin()
 {
-    QFile uzly(SouborOblasti(JmenoOblasti, QStringLiteral(".uzl")));
-    QFile hrany(SouborOblasti(JmenoOblasti, QStringLiteral(".hrn")));
-    otevri(uzly);
-    otevri(hrany);
+    QFile uzly;
+    QFile hrany;
+    platform::openForReading(uzly, SouborOblasti(JmenoOblasti, QStringLiteral(".uzl")));
+    platform::openForReading(hrany, SouborOblasti(JmenoOblasti, QStringLiteral(".hrn")));
     const qint64 maximum = 5 * (uzly.size() / VelikostZaznamuUzlu) + hrany.size() / VelikostZaznamuHrany;
     NastavPrubeh(int(std::min<qint64>(maximum, INT_MAX)));
     try {

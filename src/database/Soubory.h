@@ -11,5 +11,3 @@ QString SouborOblasti(const QString& oblast, const QString& pripona);
 // creating the folder when needed. On failure the old file stays whole and BrindelError names
 // the file.
 void ZapisSoubor(const QString& cesta, const QByteArray& obsah);
-// The error a failed write of `cesta` reports, with the reason.
-QString ChybaUlozeni(const QString& cesta, const QString& duvod);

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "Convert.h"
 #include "Cp1250.h"
 #include "Error.h"
+#include "FileIO.h"
 #include "Files.h"
 
 namespace platform {
@@ -26,15 +26,10 @@ QString oneLine(QString value)
 
 IniStore::IniStore(const QString& path) : path_(findFileIgnoringCase(path))
 {
-    QFile file(path_);
-    if (!file.exists())
+    // A missing file is an empty store; anything else named there (a folder, a FIFO) is refused.
+    if (!QFileInfo(path_).exists() && !QFileInfo(path_).isSymLink())
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw BrindelError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(QDir::toNativeSeparators(path_), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw BrindelError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(path_), file.errorString()));
-    parse(bytes);
+    parse(readFile(path_));
 }
 
 IniStore::~IniStore()
@@ -237,11 +232,7 @@ void IniStore::save()
         }
         out += "\r\n";
     }
-    const QString folder = QFileInfo(path_).absolutePath();
-    QDir().mkpath(folder);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-        throw BrindelError(QStringLiteral("Soubor %1 nelze uložit: %2").arg(QDir::toNativeSeparators(path_), file.errorString()));
+    writeFileAtomically(path_, out, true);
     changed_ = false;
 }
 

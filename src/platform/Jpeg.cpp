@@ -1,9 +1,9 @@
 #include "platform/Jpeg.h"
 
 #include "platform/Error.h"
+#include "platform/FileIO.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <csetjmp>
 #include <cstdio>
@@ -193,12 +193,7 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name)
 
 QImage loadJpeg(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BrindelError(QStringLiteral("Soubor %1 nelze otevřít.").arg(path));
-    if (file.size() > MaxJpegFileBytes)
-        throw BrindelError(tooLarge(path));
-    const QByteArray bytes = file.read(MaxJpegFileBytes + 1);
+    const QByteArray bytes = readFile(path, MaxJpegFileBytes + 1);
     if (bytes.size() > MaxJpegFileBytes)
         throw BrindelError(tooLarge(path));
     return decodeJpeg(bytes, path);
@@ -223,9 +218,7 @@ QByteArray encodeJpeg(const QImage& image, int quality)
 void saveJpeg(const QImage& image, const QString& path, int quality)
 {
     const QByteArray bytes = encodeJpeg(image, quality);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw BrindelError(QStringLiteral("Obrázek nelze uložit do souboru %1.").arg(path));
+    writeFileAtomically(path, bytes);
 }
 
 } // namespace platform

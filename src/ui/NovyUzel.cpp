@@ -28,6 +28,7 @@
 #include "platform/Convert.h"
 #include "platform/Cp1250.h"
 #include "platform/Error.h"
+#include "platform/FileIO.h"
 #include "platform/Files.h"
 #include "platform/ImageBox.h"
 #include "platform/Jpeg.h"
@@ -54,10 +55,7 @@ bool psanyZnak(const QKeyEvent& k)
 
 QByteArray nactiSoubor(const QString& cesta)
 {
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        throw platform::BrindelError(QStringLiteral("Soubor %1 nelze otevřít.").arg(cesta));
-    return f.read(MaxDelkaTextu);
+    return platform::readFile(cesta, MaxDelkaTextu);
 }
 
 // Description files come from many editors: UTF-8 when the bytes say so, else code page 1250.
@@ -218,10 +216,12 @@ QVariant TProhlizecHtml::loadResource(int, const QUrl& name)
     const QString cesta = QFileInfo(url.toLocalFile()).canonicalFilePath();
     if (cesta.isEmpty() || !cesta.startsWith(slozka_))
         return odmitnuto;
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
+    // Only regular files: a FIFO or a device named by a page would block or never end.
+    try {
+        return platform::readFile(cesta, MaxDelkaTextu);
+    } catch (const platform::BrindelError&) {
         return odmitnuto;
-    return f.read(MaxDelkaTextu);
+    }
 }
 
 // ---- the dialog ----

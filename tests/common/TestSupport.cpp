@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "platform/Files.h"
 
@@ -32,6 +34,35 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+TinyDisk::TinyDisk(int kilobytes) : dir_(QDir::tempPath() + "/brindel-disk-XXXXXX")
+{
+    if (::geteuid() != 0)
+        return;
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+TinyDisk::~TinyDisk()
+{
+    if (mounted_)
+        ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+}
+
+QString TinyDisk::path() const { return dir_.path() + "/"; }
+
+void TinyDisk::fill()
+{
+    QFile f(path() + "vypln");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw std::runtime_error("cannot fill the tiny disk");
+    const QByteArray block(512, 'x');
+    while (f.write(block) == block.size()) {
+    }
+    const QByteArray one(1, 'x');
+    while (f.write(one) == 1) {
+    }
 }
 
 ScriptedMessages::ScriptedMessages()

@@ -41,6 +41,23 @@ public:
 TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1, const QString& pozn = QString());
 THrana& cesta(const QString& a, const QString& b, const QString& delka = QStringLiteral("1"));
 
+// A tiny file system of its own (a tmpfs mounted while the object lives), to see what a save
+// does on a full disk. Only root can mount: `available()` tells whether the test can run.
+class TinyDisk {
+public:
+    explicit TinyDisk(int kilobytes = 64);
+    ~TinyDisk();
+    TinyDisk(const TinyDisk&) = delete;
+    TinyDisk& operator=(const TinyDisk&) = delete;
+    bool available() const { return mounted_; }
+    QString path() const; // ends with "/"
+    // Fills what is left of the disk with a file of its own.
+    void fill();
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
 // The folder of the built program, where the shipped regions lie.
 QString buildFolder();
 

@@ -66,6 +66,31 @@ TEST_F(RegionToolTest, ConvertsShippedRegionsAndCopiesTheUserRegionAndRouteFiles
     EXPECT_EQ(Hrany.front().Tvar.Vysky[1], 700);
 }
 
+TEST_F(RegionToolTest, NeverWritesOverAFileTheProgramFolderHolds)
+{
+    zdroj("Malá", "Malá.uzl", "[Zaklad]\r\nPocet=1\r\n[1]\r\nNazev=Lysá hora\r\n");
+    zdroj("Malá", "Malá.hrn", "[Zaklad]\r\nPocet=0\r\n");
+    zdroj("Malá", "Malá.Trs", "[Zaklad]\r\nPocet=0\r\n");
+    zdroj(UzivatelskaOblast, UzivatelskaOblast + ".uzl", "[Zaklad]\r\nPocet=0\r\n");
+    zdroj(UzivatelskaOblast, UzivatelskaOblast + ".hrn", "[Zaklad]\r\nPocet=0\r\n");
+    ASSERT_EQ(spust(), 0);
+
+    // The user edits the regions; then the shipped data changes and the program is rebuilt.
+    const QString u = UzivatelskaOblast + "/" + UzivatelskaOblast;
+    const QStringList upravene = {"Malá/Malá.uzl", "Malá/Malá.Trs", u + ".uzl", u + ".hrn"};
+    for (const QString& s : upravene)
+        testsupport::writeBytes(slozka.file(s), "upraveno " + s.toUtf8());
+    QFile::remove(slozka.file("Malá/Malá.hrn"));
+    zdroj("Malá", "Malá.uzl", "[Zaklad]\r\nPocet=0\r\n");
+    zdroj("Malá", "Malá.hrn", "[Zaklad]\r\nPocet=0\r\n");
+    zdroj(UzivatelskaOblast, UzivatelskaOblast + ".uzl", "[Zaklad]\r\nPocet=1\r\n[1]\r\nNazev=Nové\r\n");
+    ASSERT_EQ(spust(), 0);
+
+    for (const QString& s : upravene)
+        EXPECT_EQ(testsupport::readBytes(slozka.file(s)), "upraveno " + s.toUtf8()) << s.toStdString();
+    EXPECT_EQ(testsupport::readBytes(slozka.file("Malá/Malá.hrn")).size(), 0) << "a missing file is laid again";
+}
+
 TEST_F(RegionToolTest, FailsWithAMessageOnADamagedOrIncompleteRegion)
 {
     zdroj("Vadná", "Vadná.uzl", "[Zaklad]\r\nPocet=2000000000\r\n");
