@@ -11,7 +11,7 @@
 // that the file really holds are read, however large the count.
 //
 // Every operation opens the file, works on it and writes it back before it returns. The
-// plain functions work without windows; the Part's operations below them add the window
+// plain functions work without windows; the route commands below them add the window
 // effects (route strip, menu items, caption, routes list).
 #include <QString>
 #include <QStringList>
@@ -80,7 +80,7 @@ QString KlicRazeniTras(const RadekTras& radek);
 // The same for a row of ListTrasy (columns: key, name, km, description).
 QString KlicRazeniTras(const QTreeWidgetItem& radek);
 
-// ---- the Part's operations ----
+// ---- the route commands ----
 
 // Opens the stored route as the current route; the name keeps the caller's letter case.
 // A name that is not stored changes nothing.

@@ -260,7 +260,7 @@ TEST_F(NovaHranaTest, PathDialogKeysAndCaption)
     }
 }
 
-// The preview as the Parts place it: two cards and the segment between them on the
+// The preview: two cards and the segment between them on the
 // background, drawn from what the caller set.
 TEST_F(NovaHranaTest, PathPreviewShowsBothPlacesAndTheSegment)
 {
