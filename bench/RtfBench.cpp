@@ -1,6 +1,9 @@
 // Reading rich text into a document, for inputs of 10 KB to 1 MB made of what makes a
 // reader slow: format changes within one paragraph, and paragraph marks. The time per KB
-// (the inverse of bytes_per_second) stays flat across the sizes when the work is linear.
+// (the inverse of bytes_per_second) stays flat across the sizes when the work is linear; a
+// quadratic reader loses a factor of ten for each step. The document keeps its blocks in
+// balanced trees, so each of many paragraphs costs a little more as their number grows: about
+// one and a half times from the smallest input to the largest, as for the document alone.
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
