@@ -33,13 +33,46 @@ void PeroMrizky(Canvas& c, bool P)
     }
 }
 
-// A computed step held within int; the series rounding then applies.
+// A grid never draws more lines than this. Its step grows with the figures, so a route of any
+// length or height gets a line about every S pixels, a few dozen across any picture; only a
+// drawing unit near 0 keeps the step at 1 km or 1 m, which over a damaged length or elevation
+// would be billions of lines. The step then grows to the smallest multiple of itself that
+// keeps the lines within the bound.
+constexpr std::int64_t MaxCarMrizky = 2000;
+
+// The elevation step: the computed step held within int, then the series rounding.
 int KrokMrizky(double krok)
 {
     const double omezeny = std::clamp(krok, -1e9, 1e9);
     int k = Round(omezeny);
     ZaokrouhliKrok(k);
     return k;
+}
+
+// The distance step in km, a whole number: a length beyond any int still gets its own step
+// (rounded as every step is), so the lines stay as few as for a short route. 0 or less when
+// there is no step to draw by.
+double KrokDelky(double D, int S, int W)
+{
+    double krok = D * S / (W - 50);
+    if (std::isinf(krok))
+        krok = D / (W - 50) * S; // D * S alone overflows near the largest reals
+    if (!std::isfinite(krok))
+        return 0;
+    krok = std::nearbyint(krok);
+    if (krok >= 0 && krok < 1000) {
+        int k = int(krok);
+        ZaokrouhliKrok(k);
+        krok = k;
+    }
+    return krok;
+}
+
+// How many times the step must grow so that `rozsah` / step + 1 lines stay within the bound.
+double Zvetseni(double rozsah, double krok)
+{
+    const double car = rozsah / krok;
+    return car > double(MaxCarMrizky - 1) ? std::ceil(car / double(MaxCarMrizky - 1)) : 1;
 }
 
 void Cara(Canvas& c, int x1, int y1, int x2, int y2)
@@ -157,14 +190,20 @@ void KresliSvislyText(Canvas& c, int x, int y, int velikost, const QString& text
 void KresliMrizkuDelky(Canvas& c, int W, int H, int X0, int Y0, int S, bool P, double D)
 {
     PeroMrizky(c, P);
-    const MeritkoProfilu m{W, H, X0, Y0, D, 0, 0};
-    const int krok = KrokMrizky(D * S / (W - 50));
-    if (krok <= 0)
+    if (!(D >= 0) || !std::isfinite(D))
         return;
-    for (std::int64_t d = 0; double(d) <= D; d += krok) {
-        const int x = m.x(double(d));
+    const MeritkoProfilu m{W, H, X0, Y0, D, 0, 0};
+    double krok = KrokDelky(D, S, W);
+    if (!(krok > 0))
+        return;
+    krok *= Zvetseni(D, krok);
+    for (std::int64_t i = 0; i < MaxCarMrizky; ++i) {
+        const double d = double(i) * krok;
+        if (d > D)
+            break;
+        const int x = m.x(d);
         Cara(c, x, Y0 + H - 10, x, Y0);
-        const QString popis = QString::number(d);
+        const QString popis = QString::number(d, 'f', 0);
         c.TextOut(x - c.TextWidth(popis) / 2, P ? Y0 + H : Y0 + H - 12, popis);
     }
 }
@@ -173,11 +212,14 @@ void KresliMrizkuVysky(Canvas& c, int W, int H, int X0, int Y0, int jednotka, bo
 {
     PeroMrizky(c, P);
     const MeritkoProfilu m{W, H, X0, Y0, 1, Hmin, Hmax};
-    const int krok = KrokMrizky((double(Hmax) - Hmin + 100) * jednotka / (H - 20));
+    std::int64_t krok = KrokMrizky((double(Hmax) - Hmin + 100) * jednotka / (H - 20));
     if (krok <= 0)
         return;
-    const std::int64_t prvni = std::int64_t(Round((double(Hmin) - 50) / krok)) * krok + krok;
-    for (std::int64_t v = prvni; v <= std::int64_t(Hmax) + 50; v += krok) {
+    krok *= std::int64_t(Zvetseni(double(Hmax) - Hmin + 100, double(krok)));
+    const std::int64_t prvni = std::int64_t(std::llrint((double(Hmin) - 50) / double(krok))) * krok + krok;
+    const std::int64_t posledni = std::int64_t(Hmax) + 50;
+    std::int64_t v = prvni;
+    for (std::int64_t i = 0; i < MaxCarMrizky && v <= posledni; ++i, v += krok) {
         const int y = m.y(double(v));
         Cara(c, X0, y, X0 + W, y);
         const QString popis = QString::number(v);
