@@ -1,9 +1,12 @@
 #include "Profil.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "database/Slovniky.h"
 #include "output/RotTxt.h"
@@ -75,6 +78,33 @@ double Zvetseni(double rozsah, double krok)
     return car > double(MaxCarMrizky - 1) ? std::ceil(car / double(MaxCarMrizky - 1)) : 1;
 }
 
+// On screen the rectangle is all the profile owns: whatever would stray out of it (a long
+// name, a gradient label, a wide path line at the top) is cut at its edges. On paper only the
+// lines are cut, since the texts, icons and marking bars grow with the printer's resolution
+// and the page places some of them under and beside the rectangle on purpose.
+class Orez {
+public:
+    Orez(Canvas& c, int W, int H, int X0, int Y0) : p_(c.painter())
+    {
+        if (!p_.isActive())
+            return;
+        p_.save();
+        p_.setClipRect(QRect(X0, Y0, W, H), Qt::IntersectClip);
+        aktivni_ = true;
+    }
+    ~Orez()
+    {
+        if (aktivni_)
+            p_.restore();
+    }
+    Orez(const Orez&) = delete;
+    Orez& operator=(const Orez&) = delete;
+
+private:
+    QPainter& p_;
+    bool aktivni_ = false;
+};
+
 void Cara(Canvas& c, int x1, int y1, int x2, int y2)
 {
     c.MoveTo(x1, y1);
@@ -99,11 +129,18 @@ void KresliUsek(Canvas& c, const UsekProfilu& u, bool posledni, const MeritkoPro
         const KonecUseku& k = u.konce[std::size_t(i - 1)];
         x2 = m.x(u.pos + k.e);
         y2 = m.y(k.h);
-        if (druh != 0 && zob.ZobCestu) {
-            KresliCestu(druh, c, x1, y1, x2, y2, P ? S / 40 : 1);
-        } else {
-            c.pen = platform::CanvasPen{};
-            Cara(c, x1, y1, x2, y2);
+        {
+            // On paper a wide path pen would spill over the top and bottom of the plot (on
+            // screen the whole drawing is cut already).
+            std::optional<Orez> orez;
+            if (P)
+                orez.emplace(c, W, H, X0, Y0);
+            if (druh != 0 && zob.ZobCestu) {
+                KresliCestu(druh, c, x1, y1, x2, y2, P ? S / 40 : 1);
+            } else {
+                c.pen = platform::CanvasPen{};
+                Cara(c, x1, y1, x2, y2);
+            }
         }
         // A sub-segment of no length has no gradient and gets no label.
         const auto& sklon = u.sklony[std::size_t(i - 1)];
@@ -218,10 +255,12 @@ void KresliMrizkuVysky(Canvas& c, int W, int H, int X0, int Y0, int jednotka, bo
     krok *= std::int64_t(Zvetseni(double(Hmax) - Hmin + 100, double(krok)));
     const std::int64_t prvni = std::int64_t(std::llrint((double(Hmin) - 50) / double(krok))) * krok + krok;
     const std::int64_t posledni = std::int64_t(Hmax) + 50;
+    // The line ends on the rectangle's last column: a line lights both its end pixels.
+    const int vpravo = X0 + W - 1;
     std::int64_t v = prvni;
     for (std::int64_t i = 0; i < MaxCarMrizky && v <= posledni; ++i, v += krok) {
         const int y = m.y(double(v));
-        Cara(c, X0, y, X0 + W, y);
+        Cara(c, X0, y, vpravo, y);
         const QString popis = QString::number(v);
         c.TextOut(X0, y - c.TextHeight(popis) / 2, popis);
     }
@@ -232,6 +271,9 @@ void KresliProfil(Canvas& c, const ProfilData& data, const NastaveniZobrazeni& z
 {
     if (data.prazdna)
         return;
+    std::optional<Orez> orez;
+    if (!P)
+        orez.emplace(c, W, H, X0, Y0);
     c.font.name = QStringLiteral("Arial");
     c.brush = platform::CanvasBrush{};
     c.FillRect(X0, Y0, X0 + W, Y0 + H);

@@ -546,4 +546,68 @@ TEST_F(ProfilKrajniTest, WorkIsBoundedForAnyFigures)
     }
 }
 
+// Nothing of the profile lands outside its box on screen, not even the end pixel of a grid
+// line; the grid lines still reach the box's last column.
+TEST_F(ProfilKrajniTest, ScreenDrawingStaysInsideItsRectangle)
+{
+    const int X0 = 30, Y0 = 40;
+    QImage obr(W + 70, H + 90, QImage::Format_RGB32);
+    for (const Krajni& t : Trasy()) {
+        SCOPED_TRACE(t.co);
+        t.sit();
+        obr.fill(Outside);
+        {
+            Canvas c(obr);
+            KresliProfil(c, SpoctiProfil(BodyTrasy), Vse(), W, H, X0, Y0, 40, false);
+        }
+        int venku = 0;
+        for (int y = 0; y < obr.height(); ++y)
+            for (int x = 0; x < obr.width(); ++x)
+                if ((x < X0 || x >= X0 + W || y < Y0 || y >= Y0 + H) && obr.pixelColor(x, y) != Outside)
+                    ++venku;
+        EXPECT_EQ(venku, 0);
+    }
+    Dvojice("300", "700", "25.00");
+    Kresli(Nic);
+    const MeritkoProfilu m{W, H, 0, 0, 25, 300, 700};
+    for (int v = 300; v <= 700; v += 100)
+        EXPECT_EQ(At(W - 1, m.y(v)), Grid) << v;
+}
+
+// On paper the lines stay inside the rectangle too, a wide motorway along the top included;
+// only the distance labels hang under it, where the page wants them.
+TEST_F(ProfilKrajniTest, PaperLinesStayInsideItsRectangle)
+{
+    // At this width a dot of the dotted grid falls on the column right of the rectangle, should
+    // the lines reach it.
+    const int Wp = 1299, Hp = 500, X0 = 30, Y0 = 40, S = 160;
+    QImage papir(Wp + 60, Hp + 100, QImage::Format_RGB32);
+    NastaveniZobrazeni zob = Nic;
+    zob.ZobCestu = true;
+    int vyskaPopisu = 0;
+    {
+        Canvas c(papir);
+        c.font.name = QStringLiteral("Arial");
+        vyskaPopisu = c.TextHeight(QStringLiteral("0"));
+    }
+    for (const Krajni& t : Trasy()) {
+        SCOPED_TRACE(t.co);
+        t.sit();
+        papir.fill(Outside);
+        {
+            Canvas c(papir);
+            KresliProfil(c, SpoctiProfil(BodyTrasy), zob, Wp, Hp, X0, Y0, S, true);
+        }
+        int venku = 0;
+        for (int y = 0; y < papir.height(); ++y)
+            for (int x = 0; x < papir.width(); ++x) {
+                const bool uvnitr = x >= X0 && x < X0 + Wp && y >= Y0 && y < Y0 + Hp;
+                const bool podPopisy = y >= Y0 + Hp && y < Y0 + Hp + vyskaPopisu;
+                if (!uvnitr && !podPopisy && papir.pixelColor(x, y) != Outside)
+                    ++venku;
+            }
+        EXPECT_EQ(venku, 0);
+    }
+}
+
 } // namespace
