@@ -1,9 +1,12 @@
 #include "Profil.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "database/Slovniky.h"
 #include "output/RotTxt.h"
@@ -33,7 +36,14 @@ void PeroMrizky(Canvas& c, bool P)
     }
 }
 
-// A computed step held within int; the series rounding then applies.
+// A grid never draws more lines than this. Its step grows with the figures, so a route of any
+// length or height gets a line about every S pixels, a few dozen across any picture; only a
+// drawing unit near 0 keeps the step at 1 km or 1 m, which over a damaged length or elevation
+// would be billions of lines. The step then grows to the smallest multiple of itself that
+// keeps the lines within the bound.
+constexpr std::int64_t MaxCarMrizky = 2000;
+
+// The elevation step: the computed step held within int, then the series rounding.
 int KrokMrizky(double krok)
 {
     const double omezeny = std::clamp(krok, -1e9, 1e9);
@@ -41,6 +51,59 @@ int KrokMrizky(double krok)
     ZaokrouhliKrok(k);
     return k;
 }
+
+// The distance step in km, a whole number: a length beyond any int still gets its own step
+// (rounded as every step is), so the lines stay as few as for a short route. 0 or less when
+// there is no step to draw by.
+double KrokDelky(double D, int S, int W)
+{
+    double krok = D * S / (W - 50);
+    if (std::isinf(krok))
+        krok = D / (W - 50) * S; // D * S alone overflows near the largest reals
+    if (!std::isfinite(krok))
+        return 0;
+    krok = std::nearbyint(krok);
+    if (krok >= 0 && krok < 1000) {
+        int k = int(krok);
+        ZaokrouhliKrok(k);
+        krok = k;
+    }
+    return krok;
+}
+
+// How many times the step must grow so that `rozsah` / step + 1 lines stay within the bound.
+double Zvetseni(double rozsah, double krok)
+{
+    const double car = rozsah / krok;
+    return car > double(MaxCarMrizky - 1) ? std::ceil(car / double(MaxCarMrizky - 1)) : 1;
+}
+
+// On screen the rectangle is all the profile owns: whatever would stray out of it (a long
+// name, a gradient label, a wide path line at the top) is cut at its edges. On paper only the
+// lines are cut, since the texts, icons and marking bars grow with the printer's resolution
+// and the page places some of them under and beside the rectangle on purpose.
+class Orez {
+public:
+    Orez(Canvas& c, int W, int H, int X0, int Y0) : p_(c.painter())
+    {
+        if (!p_.isActive())
+            return;
+        p_.save();
+        p_.setClipRect(QRect(X0, Y0, W, H), Qt::IntersectClip);
+        aktivni_ = true;
+    }
+    ~Orez()
+    {
+        if (aktivni_)
+            p_.restore();
+    }
+    Orez(const Orez&) = delete;
+    Orez& operator=(const Orez&) = delete;
+
+private:
+    QPainter& p_;
+    bool aktivni_ = false;
+};
 
 void Cara(Canvas& c, int x1, int y1, int x2, int y2)
 {
@@ -66,11 +129,18 @@ void KresliUsek(Canvas& c, const UsekProfilu& u, bool posledni, const MeritkoPro
         const KonecUseku& k = u.konce[std::size_t(i - 1)];
         x2 = m.x(u.pos + k.e);
         y2 = m.y(k.h);
-        if (druh != 0 && zob.ZobCestu) {
-            KresliCestu(druh, c, x1, y1, x2, y2, P ? S / 40 : 1);
-        } else {
-            c.pen = platform::CanvasPen{};
-            Cara(c, x1, y1, x2, y2);
+        {
+            // On paper a wide path pen would spill over the top and bottom of the plot (on
+            // screen the whole drawing is cut already).
+            std::optional<Orez> orez;
+            if (P)
+                orez.emplace(c, W, H, X0, Y0);
+            if (druh != 0 && zob.ZobCestu) {
+                KresliCestu(druh, c, x1, y1, x2, y2, P ? S / 40 : 1);
+            } else {
+                c.pen = platform::CanvasPen{};
+                Cara(c, x1, y1, x2, y2);
+            }
         }
         // A sub-segment of no length has no gradient and gets no label.
         const auto& sklon = u.sklony[std::size_t(i - 1)];
@@ -157,14 +227,20 @@ void KresliSvislyText(Canvas& c, int x, int y, int velikost, const QString& text
 void KresliMrizkuDelky(Canvas& c, int W, int H, int X0, int Y0, int S, bool P, double D)
 {
     PeroMrizky(c, P);
-    const MeritkoProfilu m{W, H, X0, Y0, D, 0, 0};
-    const int krok = KrokMrizky(D * S / (W - 50));
-    if (krok <= 0)
+    if (!(D >= 0) || !std::isfinite(D))
         return;
-    for (std::int64_t d = 0; double(d) <= D; d += krok) {
-        const int x = m.x(double(d));
+    const MeritkoProfilu m{W, H, X0, Y0, D, 0, 0};
+    double krok = KrokDelky(D, S, W);
+    if (!(krok > 0))
+        return;
+    krok *= Zvetseni(D, krok);
+    for (std::int64_t i = 0; i < MaxCarMrizky; ++i) {
+        const double d = double(i) * krok;
+        if (d > D)
+            break;
+        const int x = m.x(d);
         Cara(c, x, Y0 + H - 10, x, Y0);
-        const QString popis = QString::number(d);
+        const QString popis = QString::number(d, 'f', 0);
         c.TextOut(x - c.TextWidth(popis) / 2, P ? Y0 + H : Y0 + H - 12, popis);
     }
 }
@@ -173,13 +249,18 @@ void KresliMrizkuVysky(Canvas& c, int W, int H, int X0, int Y0, int jednotka, bo
 {
     PeroMrizky(c, P);
     const MeritkoProfilu m{W, H, X0, Y0, 1, Hmin, Hmax};
-    const int krok = KrokMrizky((double(Hmax) - Hmin + 100) * jednotka / (H - 20));
+    std::int64_t krok = KrokMrizky((double(Hmax) - Hmin + 100) * jednotka / (H - 20));
     if (krok <= 0)
         return;
-    const std::int64_t prvni = std::int64_t(Round((double(Hmin) - 50) / krok)) * krok + krok;
-    for (std::int64_t v = prvni; v <= std::int64_t(Hmax) + 50; v += krok) {
+    krok *= std::int64_t(Zvetseni(double(Hmax) - Hmin + 100, double(krok)));
+    const std::int64_t prvni = std::int64_t(std::llrint((double(Hmin) - 50) / double(krok))) * krok + krok;
+    const std::int64_t posledni = std::int64_t(Hmax) + 50;
+    // The line ends on the rectangle's last column: a line lights both its end pixels.
+    const int vpravo = X0 + W - 1;
+    std::int64_t v = prvni;
+    for (std::int64_t i = 0; i < MaxCarMrizky && v <= posledni; ++i, v += krok) {
         const int y = m.y(double(v));
-        Cara(c, X0, y, X0 + W, y);
+        Cara(c, X0, y, vpravo, y);
         const QString popis = QString::number(v);
         c.TextOut(X0, y - c.TextHeight(popis) / 2, popis);
     }
@@ -190,6 +271,9 @@ void KresliProfil(Canvas& c, const ProfilData& data, const NastaveniZobrazeni& z
 {
     if (data.prazdna)
         return;
+    std::optional<Orez> orez;
+    if (!P)
+        orez.emplace(c, W, H, X0, Y0);
     c.font.name = QStringLiteral("Arial");
     c.brush = platform::CanvasBrush{};
     c.FillRect(X0, Y0, X0 + W, Y0 + H);

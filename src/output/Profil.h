@@ -28,7 +28,9 @@ inline NastaveniZobrazeni AktualniNastaveniZobrazeni()
 
 // The profile of the current route in the rectangle (X0, Y0)-(X0 + W, Y0 + H); S is the
 // drawing unit (40 on screen, a fifteenth of the page height on paper), P the print mode.
-// An empty route leaves the canvas as it was. Throws BrindelError for an elevation or length
+// On screen nothing lands outside the rectangle; on paper its lines stay inside, while the
+// distance labels, notes, lower marking and the last place's label and icon hang under or
+// beside it. An empty route leaves the canvas as it was. Throws BrindelError for an elevation or length
 // text that is no number, before anything is drawn.
 void KresliProfil(platform::Canvas& c, int W, int H, int X0, int Y0, int S, bool P);
 // The same from figures computed beforehand, with the given display settings.

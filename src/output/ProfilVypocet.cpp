@@ -156,7 +156,15 @@ ProfilData SpoctiProfil(const std::vector<TBod>& body)
 
 int MeritkoProfilu::x(double d) const
 {
-    return X0 + 40 + int(std::lrint(d * (W - 50) / D));
+    // Only a damaged length or shape distance puts a point outside the route's span. Such a
+    // point is held a rectangle's width beyond its edge: nothing shows out there, the pixel
+    // stays an int, and the marking painters, which step along the pixels between two
+    // places, have at most three widths to walk.
+    double v = d * (W - 50) / D;
+    if (std::isnan(v))
+        v = -40.0 - W;
+    v = std::min(std::max(v, -40.0 - W), 2.0 * W - 40);
+    return X0 + 40 + int(std::lrint(v));
 }
 
 int MeritkoProfilu::y(double h) const

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "PaintCounter.h"
 #include "art/Art.h"
 #include "database/Slovniky.h"
 #include "output/Profil.h"
@@ -425,6 +426,188 @@ TEST_F(ProfilTest, ObnovProfilDrawsIntoTheMainWindowsBox)
     EXPECT_EQ(p.pixelColor(MeritkoProfilu{w, h, 0, 0, 25, 300, 700}.x(2), 5), Grid);
     ObnovProfilHook = nullptr;
     form1 = nullptr;
+}
+
+// Routes whose figures no trip has: lengths of 1e15 km and more (a damaged fixed record, a
+// typed "Delka=1e15"), elevations at the ends of int, and lengths or shape distances that put
+// a place far outside the route's span. Each builds its network and route afresh.
+class ProfilKrajniTest : public ProfilTest {
+protected:
+    // Places A and B joined by a motorway of the given length with a red and a dotted blue
+    // marking, as the route A, B.
+    static void Dvojice(const QString& vyskaA, const QString& vyskaB, const QString& delka)
+    {
+        VymazDatabazi();
+        Misto("A", vyskaA, 3);
+        Misto("B", vyskaB, 12);
+        THrana& p = Cesta("A", "B", delka, 8);
+        p.Znaceni = 1;
+        p.Znaceni2 = 10;
+        Trasa({"A", "B"});
+    }
+    struct Krajni {
+        const char* co;
+        std::function<void()> sit;
+    };
+    static std::vector<Krajni> Trasy()
+    {
+        auto dvojice = [](const char* a, const char* b, const char* delka) {
+            return [=] { Dvojice(a, b, delka); };
+        };
+        return {
+            {"the worked example", dvojice("300", "700", "25.00")},
+            {"1e15 km", dvojice("300", "700", "1e15")},
+            {"1e21 km", dvojice("300", "700", "1e21")},
+            {"1e300 km", dvojice("300", "700", "1e300")},
+            {"a tiny length", dvojice("300", "700", "1e-300")},
+            {"elevations at the ends of int", dvojice("-2147483648", "2147483647", "25.00")},
+            {"a motorway along the top",
+             [] {
+                 VymazDatabazi();
+                 Misto("A", "300");
+                 Misto("B", "300");
+                 Cesta("A", "B", "25.00", 8, {{0.5, 700}, {24.5, 700}});
+                 Trasa({"A", "B"});
+             }},
+            {"a huge length and its opposite",
+             [] {
+                 // The second path starts 1e15 km out and comes back to 0: its markings would
+                 // have to walk two billion pixels.
+                 VymazDatabazi();
+                 for (const char* n : {"A", "B", "C", "D"})
+                     Misto(n, "400");
+                 const char* cesty[][3] = {{"A", "B", "1e15"}, {"B", "C", "-1e15"}, {"C", "D", "1"}};
+                 for (const auto& c : cesty) {
+                     THrana& p = Cesta(c[0], c[1], c[2], 1);
+                     p.Znaceni = 10;
+                     p.Znaceni2 = 16;
+                 }
+                 Trasa({"A", "B", "C", "D"});
+             }},
+            {"shape points far beyond their path",
+             [] {
+                 VymazDatabazi();
+                 Misto("A", "300");
+                 Misto("B", "400");
+                 Cesta("A", "B", "1.00", 4, {{1e15, 700}, {-1e15, 200}}).Znaceni = 10;
+                 Trasa({"A", "B"});
+             }},
+            {"names longer than the box is high",
+             [] {
+                 VymazDatabazi();
+                 const QString dlouhe = QString(60, QChar(u'Ř'));
+                 Misto(dlouhe, "300");
+                 Misto(dlouhe + "2", "900");
+                 Cesta(dlouhe, dlouhe + "2", "0.01", 8, {{0.001, 100}});
+                 Trasa({dlouhe, dlouhe + "2"});
+             }},
+        };
+    }
+    static NastaveniZobrazeni Vse() { return NastaveniZobrazeni{true, true, true, true, true}; }
+};
+
+// A grid keeps its step rule at any length: about one line every S pixels, never one per km.
+TEST_F(ProfilKrajniTest, GridLabelsStayAsFewAsForAShortRoute)
+{
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"25.00", 13}, {"1e15", 14}, {"1e21", 14}, {"1e300", 14}, {"1e308", 14}};
+    for (auto [delka, labelsDelky] : cases) {
+        SCOPED_TRACE(delka);
+        Dvojice("300", "700", delka);
+        PaintCounter zarizeni(W, H);
+        {
+            Canvas c(&zarizeni);
+            KresliProfil(c, SpoctiProfil(BodyTrasy), Nic, W, H, 0, 0, 40, false);
+        }
+        // The elevation grid of 300..700 m has 5 lines.
+        EXPECT_EQ(zarizeni.texts(), labelsDelky + 5);
+    }
+}
+
+// Whatever the figures, each drawing asks for a bounded number of texts and figures, even
+// with a drawing unit of 0, whose step of 1 km or 1 m would otherwise give a line per unit.
+TEST_F(ProfilKrajniTest, WorkIsBoundedForAnyFigures)
+{
+    for (const Krajni& t : Trasy()) {
+        t.sit();
+        for (int S : {40, 0}) {
+            for (bool P : {false, true}) {
+                SCOPED_TRACE(std::string(t.co) + " S " + std::to_string(S) + (P ? " paper" : " screen"));
+                PaintCounter zarizeni(2000, 1000);
+                {
+                    Canvas c(&zarizeni);
+                    KresliProfil(c, SpoctiProfil(BodyTrasy), Vse(), W, H, 0, 0, S, P);
+                }
+                EXPECT_GT(zarizeni.texts(), 0);
+                EXPECT_LE(zarizeni.texts(), S > 0 ? 60 : 2 * 2000 + 60);
+                EXPECT_LE(zarizeni.figures(), S > 0 ? 1500 : 2 * 2000 + 1500);
+            }
+        }
+    }
+}
+
+// Nothing of the profile lands outside its box on screen, not even the end pixel of a grid
+// line; the grid lines still reach the box's last column.
+TEST_F(ProfilKrajniTest, ScreenDrawingStaysInsideItsRectangle)
+{
+    const int X0 = 30, Y0 = 40;
+    QImage obr(W + 70, H + 90, QImage::Format_RGB32);
+    for (const Krajni& t : Trasy()) {
+        SCOPED_TRACE(t.co);
+        t.sit();
+        obr.fill(Outside);
+        {
+            Canvas c(obr);
+            KresliProfil(c, SpoctiProfil(BodyTrasy), Vse(), W, H, X0, Y0, 40, false);
+        }
+        int venku = 0;
+        for (int y = 0; y < obr.height(); ++y)
+            for (int x = 0; x < obr.width(); ++x)
+                if ((x < X0 || x >= X0 + W || y < Y0 || y >= Y0 + H) && obr.pixelColor(x, y) != Outside)
+                    ++venku;
+        EXPECT_EQ(venku, 0);
+    }
+    Dvojice("300", "700", "25.00");
+    Kresli(Nic);
+    const MeritkoProfilu m{W, H, 0, 0, 25, 300, 700};
+    for (int v = 300; v <= 700; v += 100)
+        EXPECT_EQ(At(W - 1, m.y(v)), Grid) << v;
+}
+
+// On paper the lines stay inside the rectangle too, a wide motorway along the top included;
+// only the distance labels hang under it, where the page wants them.
+TEST_F(ProfilKrajniTest, PaperLinesStayInsideItsRectangle)
+{
+    // At this width a dot of the dotted grid falls on the column right of the rectangle, should
+    // the lines reach it.
+    const int Wp = 1299, Hp = 500, X0 = 30, Y0 = 40, S = 160;
+    QImage papir(Wp + 60, Hp + 100, QImage::Format_RGB32);
+    NastaveniZobrazeni zob = Nic;
+    zob.ZobCestu = true;
+    int vyskaPopisu = 0;
+    {
+        Canvas c(papir);
+        c.font.name = QStringLiteral("Arial");
+        vyskaPopisu = c.TextHeight(QStringLiteral("0"));
+    }
+    for (const Krajni& t : Trasy()) {
+        SCOPED_TRACE(t.co);
+        t.sit();
+        papir.fill(Outside);
+        {
+            Canvas c(papir);
+            KresliProfil(c, SpoctiProfil(BodyTrasy), zob, Wp, Hp, X0, Y0, S, true);
+        }
+        int venku = 0;
+        for (int y = 0; y < papir.height(); ++y)
+            for (int x = 0; x < papir.width(); ++x) {
+                const bool uvnitr = x >= X0 && x < X0 + Wp && y >= Y0 && y < Y0 + Hp;
+                const bool podPopisy = y >= Y0 + Hp && y < Y0 + Hp + vyskaPopisu;
+                if (!uvnitr && !podPopisy && papir.pixelColor(x, y) != Outside)
+                    ++venku;
+            }
+        EXPECT_EQ(venku, 0);
+    }
 }
 
 } // namespace
