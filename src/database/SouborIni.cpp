@@ -9,6 +9,7 @@
 #include "platform/Convert.h"
 #include "platform/Error.h"
 #include "platform/IniStore.h"
+#include "platform/Plural.h"
 
 using platform::BrindelError;
 using platform::IniStore;
@@ -24,11 +25,16 @@ int pocetZaznamu(const IniStore& ini)
     const int n = ini.readInteger(Zaklad, Pocet, 0);
     if (n <= 0)
         return 0;
-    if (qint64(n) > qint64(ini.sectionCount()) + MaxChybejicichOddilu)
-        throw BrindelError(QStringLiteral("Soubor %1 je poškozený: udává %2 záznamů, ale obsahuje jen %3 oddílů.")
-                               .arg(QDir::toNativeSeparators(ini.path()))
-                               .arg(n)
-                               .arg(ini.sectionCount()));
+    const int oddilu = ini.sectionCount();
+    if (qint64(n) > qint64(oddilu) + MaxChybejicichOddilu)
+        // In one pass, so that a "%" in the path is left as it is.
+        throw BrindelError(QStringLiteral("Soubor %1 je poškozený: udává %2 %3, ale obsahuje jen %4 %5.")
+                               .arg(QDir::toNativeSeparators(ini.path()), QString::number(n),
+                                    platform::czechPlural(n, QStringLiteral("záznam"), QStringLiteral("záznamy"),
+                                                          QStringLiteral("záznamů")),
+                                    QString::number(oddilu),
+                                    platform::czechPlural(oddilu, QStringLiteral("oddíl"), QStringLiteral("oddíly"),
+                                                          QStringLiteral("oddílů"))));
     return n;
 }
 

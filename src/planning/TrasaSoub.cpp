@@ -28,14 +28,16 @@ const QString kPozn = QStringLiteral("Pozn");
 // A section or key name that is a number as this file writes them (decimal digits, no sign,
 // no leading zero); 0 for any other name. Lookups go by exactly that spelling, so "07" or
 // " 7" never stands for 7.
-int cisloJmena(const QString& jmeno)
+int cisloJmena(QStringView jmeno)
 {
     if (jmeno.isEmpty() || jmeno.size() > 10 || jmeno[0] == QLatin1Char('0'))
         return 0;
-    for (const QChar c : jmeno)
+    qlonglong v = 0;
+    for (const QChar c : jmeno) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return 0;
-    const qlonglong v = jmeno.toLongLong();
+        v = v * 10 + (c.unicode() - u'0');
+    }
     return v > INT_MAX ? 0 : int(v);
 }
 
@@ -49,11 +51,11 @@ std::vector<int> sekceTras(const IniStore& ini)
 {
     const int n = PocetTras(ini);
     std::vector<int> out;
-    for (const QString& s : ini.sections()) {
+    ini.forEachSection([&](QStringView s) {
         const int c = cisloJmena(s);
         if (c >= 1 && c <= n)
             out.push_back(c);
-    }
+    });
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -64,11 +66,11 @@ std::vector<std::pair<int, QString>> bodySekce(const IniStore& ini, const QStrin
 {
     const int m = pocet(ini, sekce);
     std::vector<std::pair<int, QString>> out;
-    for (const QString& k : ini.keys(sekce)) {
+    ini.forEachKey(sekce, [&](QStringView k, QStringView hodnota) {
         const int j = cisloJmena(k);
         if (j >= 1 && j <= m)
-            out.emplace_back(j, ini.readString(sekce, k, QString()));
-    }
+            out.emplace_back(j, hodnota.toString());
+    });
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return out;
 }
@@ -90,8 +92,7 @@ bool StejneJmenoTrasy(const QString& a, const QString& b)
 int PocetTras(const IniStore& ini)
 {
     int nejvyssi = 0;
-    for (const QString& s : ini.sections())
-        nejvyssi = std::max(nejvyssi, cisloJmena(s));
+    ini.forEachSection([&](QStringView s) { nejvyssi = std::max(nejvyssi, cisloJmena(s)); });
     // One below the largest int, so that a new route always has a section number.
     return std::min({pocet(ini, kZaklad), nejvyssi, INT_MAX - 1});
 }

@@ -9,9 +9,16 @@
 //  - the order of sections and keys is kept;
 //  - a value holds one line: a value with line breaks is written with each break as a blank.
 // Text is code page 1250.
-#include <QHash>
+//
+// Files come from outside and may hold a route of a hundred thousand points or a million
+// sections, so every lookup and write costs the same whatever the size of the file, and the
+// open store takes a few times the size of its file: all text lies in one pool, and only
+// sections with more than a handful of keys get a table of their own.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -45,20 +52,76 @@ public:
     QStringList sections() const;
     QStringList keys(const QString& section) const;
     void eraseSection(const QString& section);
-    int sectionCount() const { return int(sections_.size()); }
+    int sectionCount() const { return int(liveSections_); }
+
+    // The sections in order, and the keys of one section in order with their values, without
+    // a copy of each. The views are valid only during the call; the store must not be
+    // changed from inside it.
+    void forEachSection(const std::function<void(QStringView name)>& visit) const;
+    void forEachKey(const QString& section, const std::function<void(QStringView key, QStringView value)>& visit) const;
+
+    // Bytes held by the store's own arrays, for checks that a large file stays compact.
+    std::size_t memoryUse() const;
 
 private:
-    struct Entry { QString key; QString value; };
-    struct Section { QString name; std::vector<Entry> entries; };
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-    const Section* findSection(const QString& name) const;
-    Section& sectionForWrite(const QString& name);
-    static const Entry* findEntry(const Section& s, const QString& key);
+    // A piece of the pool; an offset of kNone marks an erased key or section.
+    struct Text {
+        std::uint32_t offset = kNone;
+        std::uint32_t size = 0;
+    };
+    // The entries of a section are linked in their order; an erased key stays linked as a
+    // gap until the store is compacted.
+    struct Entry {
+        Text key;
+        Text value;
+        std::uint32_t next = kNone;
+    };
+    struct Section {
+        Text name;
+        std::uint32_t first = kNone;
+        std::uint32_t last = kNone;
+        std::uint32_t count = 0; // linked entries, gaps included
+        std::uint32_t keyTable = kNone;
+    };
+    // Open addressing, linear probing; a cell holds a 32-bit hash above a 32-bit index.
+    // Cells of erased items stay until the table grows or the store is compacted.
+    struct HashTable {
+        std::vector<std::uint64_t> cells;
+        std::uint32_t used = 0;
+    };
+
+    QStringView view(Text t) const;
+    Text addText(QStringView text);
+    void setValue(Entry& e, QStringView value);
+    void reserveText(std::size_t more) const;
+    [[noreturn]] void tooLarge() const;
+
+    std::uint32_t findSection(QStringView name) const;
+    std::uint32_t findSection(QStringView name, std::uint32_t hash) const;
+    std::uint32_t sectionForWrite(QStringView name);
+    std::uint32_t addSection(QStringView name, std::uint32_t hash);
+    std::uint32_t findEntry(const Section& s, QStringView key) const;
+    std::uint32_t findEntry(const Section& s, QStringView key, std::uint32_t hash) const;
+    void addEntry(std::uint32_t section, QStringView key, QStringView value);
+    void buildKeyTable(std::uint32_t section);
+    void insertCell(HashTable& table, std::uint32_t hash, std::uint32_t index, bool isSection);
+    void rebuildTable(HashTable& table, std::size_t room, bool isSection);
+    void compactIfWasteful();
+    void compact();
     void parse(const QByteArray& bytes);
 
     QString path_;
+    std::vector<char16_t> pool_;
+    std::vector<Entry> entries_;
     std::vector<Section> sections_;
-    QHash<QString, int> index_; // lower-cased name -> position in sections_
+    HashTable sectionTable_;
+    std::vector<HashTable> keyTables_;
+    std::uint32_t liveSections_ = 0;
+    std::size_t liveEntries_ = 0;
+    std::size_t liveText_ = 0;  // characters of the pool that live names, keys and values use
+    std::size_t deadEntries_ = 0; // erased keys and the entries of erased sections
     bool changed_ = false;
 };
 

@@ -130,6 +130,31 @@ TEST_F(SouborIniTest, ACountFarBeyondTheFileIsADamagedFile)
     EXPECT_EQ(Hrany.size(), std::size_t(MaxChybejicichOddilu));
 }
 
+TEST_F(SouborIniTest, TheDamagedFileMessageCountsInCzech)
+{
+    // The sections counted are those of the file, Zaklad included.
+    const struct { int oddilu; int zaznamu; const char* konec; } cases[] = {
+        {1, 1002, "udává 1002 záznamů, ale obsahuje jen 1 oddíl."},
+        {2, 1003, "udává 1003 záznamů, ale obsahuje jen 2 oddíly."},
+        {4, 1022, "udává 1022 záznamů, ale obsahuje jen 4 oddíly."},
+        {5, 2000, "udává 2000 záznamů, ale obsahuje jen 5 oddílů."},
+        {22, 1104, "udává 1104 záznamů, ale obsahuje jen 22 oddílů."},
+    };
+    for (const auto& c : cases) {
+        QString obsah = QString("[Zaklad]\r\nPocet=%1\r\n").arg(c.zaznamu);
+        for (int i = 1; i < c.oddilu; ++i)
+            obsah += QString("[%1]\r\nNazev=a\r\n").arg(i);
+        zapis(".uzl", obsah);
+        try {
+            NactiDatabaziIni();
+            ADD_FAILURE() << "no error for " << c.oddilu;
+        } catch (const platform::BrindelError& e) {
+            EXPECT_EQ(e.message(), "Soubor " + QDir::toNativeSeparators(souborOblasti(".uzl")) + " je poškozený: "
+                                       + QString::fromUtf8(c.konec));
+        }
+    }
+}
+
 TEST(TvarTest, ParsesShapeTexts)
 {
     struct Pripad {

@@ -189,6 +189,43 @@ TEST_F(TrasaSoubTest, SavingShorterRouteOverStoredOneKeepsOldKeysAndDescription)
     EXPECT_EQ(value("1", "Pozn"), "nová");
 }
 
+// Long routes, as large as one that once took the better part of a minute to save and list,
+// are saved, read, measured, shortened and moved.
+TEST_F(TrasaSoubTest, LongRoutes)
+{
+    constexpr int n = 30000;
+    QStringList dlouha, druha;
+    for (int j = 1; j <= n; ++j) {
+        dlouha << QStringLiteral("Místo %1").arg(j);
+        druha << QStringLiteral("Jiné %1").arg(j);
+    }
+    UlozTrasuDoSouboru(QStringLiteral("Dlouhá"), QString(), dlouha);
+    UlozTrasuDoSouboru(QStringLiteral("Druhá"), QStringLiteral("popis"), druha);
+    std::vector<UlozenaTrasa> trasy = UlozeneTrasy();
+    ASSERT_EQ(trasy.size(), 2u);
+    EXPECT_EQ(trasy[0].Body, dlouha);
+    EXPECT_EQ(trasy[1].Body, druha);
+
+    // No paths in the network: 0.001 km for each of the steps.
+    QString delka;
+    DelkaTrasy(QStringLiteral("DLOUHÁ"), delka);
+    EXPECT_EQ(delka, "30.00");
+    UlozTrasuDoSouboru(QStringLiteral("dlouhá"), QString(), names({"A", "B"}));
+    ASSERT_TRUE(OdstranTrasuZeSouboru(QStringLiteral("Dlouhá")));
+
+    const platform::IniStore ini(trs());
+    trasy = NactiTrasy(ini);
+    ASSERT_EQ(trasy.size(), 1u);
+    EXPECT_EQ(trasy[0].Nazev, QStringLiteral("Druhá"));
+    EXPECT_EQ(trasy[0].Pozn, "popis");
+    EXPECT_EQ(trasy[0].Body, druha);
+    // Nothing of the erased section is left beside the moved route.
+    const QStringList klice = ini.keys("1");
+    EXPECT_EQ(klice.size(), n + 3);
+    EXPECT_EQ(klice.mid(0, 4), QStringList({"Nazev", "Pozn", "Pocet", "1"}));
+    EXPECT_FALSE(ini.sectionExists("2"));
+}
+
 TEST_F(TrasaSoubTest, FirstSaveCreatesTheFileInCp1250)
 {
     setRoute(names({"Čeladná", "Ráztoka"}));

@@ -118,3 +118,120 @@ TEST_F(IniStoreTest, FindsAnExistingFileIgnoringLetterCase)
     IniStore ini(file("beskydy.trs"));
     EXPECT_EQ(ini.readInteger("Pocet", "Pocet", 0), 1);
 }
+
+TEST_F(IniStoreTest, NamesMatchIgnoringCaseBeyondAscii)
+{
+    writeBytes(file(), toCp1250(QStringLiteral("[Čárka]\r\nŘádek=1\r\nŽ=2\r\n[ČÁRKA]\r\nŘádek=3\r\n")));
+    IniStore ini(file());
+    EXPECT_EQ(ini.sections(), QStringList({QStringLiteral("Čárka")}));
+    EXPECT_EQ(ini.readInteger(QStringLiteral("čÁRKA"), QStringLiteral("řÁDEK"), 0), 1);
+    ini.writeString(QStringLiteral("ČÁRKA"), QStringLiteral("ž"), QStringLiteral("4"));
+    EXPECT_EQ(ini.keys(QStringLiteral("čárka")), QStringList({QStringLiteral("Řádek"), QStringLiteral("Ž")}));
+    EXPECT_EQ(ini.readString(QStringLiteral("Čárka"), QStringLiteral("Ž"), QString()), "4");
+}
+
+QStringList numbered(const char* prefix, int n)
+{
+    QStringList out;
+    out.reserve(n);
+    for (int j = 1; j <= n; ++j)
+        out << QLatin1String(prefix) + QString::number(j);
+    return out;
+}
+
+// A route of a hundred thousand points: one section whose keys are all read, written anew,
+// mostly deleted and added to, and the file saved and read again.
+TEST_F(IniStoreTest, ASectionOfAHundredThousandKeys)
+{
+    constexpr int n = 100000;
+    const QStringList k = numbered("k", n), upper = numbered("K", n), values = numbered("v", n),
+                      longer = numbered("value ", n), added = numbered("n", n);
+    QByteArray bytes = "[1]\r\n";
+    for (int j = 0; j < n; ++j)
+        bytes += k[j].toLatin1() + "=" + values[j].toLatin1() + "\r\n";
+    // Repeated keys far into the section, spelled otherwise: the first still wins.
+    bytes += "K10=again\r\nk99999=again\r\n[2]\r\nk1=other\r\n";
+    writeBytes(file(), bytes);
+    {
+        IniStore ini(file());
+        EXPECT_EQ(ini.keys("1"), k);
+        for (int j = 0; j < n; ++j)
+            ASSERT_EQ(ini.readString("1", upper[j], ""), values[j]) << j;
+        EXPECT_EQ(ini.readString("2", "k1", ""), "other");
+        EXPECT_LT(ini.memoryUse(), std::size_t(5 * bytes.size()));
+
+        // Every value longer than before, two keys of three gone, a new key for each.
+        for (int j = 0; j < n; ++j)
+            ini.writeString("1", k[j], longer[j]);
+        for (int j = 0; j < n; ++j)
+            if ((j + 1) % 3 != 0)
+                ini.deleteKey("1", upper[j]);
+        for (int j = 0; j < n; ++j)
+            ini.writeInteger("1", added[j], j + 1);
+        ini.writeString("1", "k1", "back");
+        ini.save();
+    }
+    const IniStore ini(file());
+    QStringList expected;
+    for (int j = 2; j < n; j += 3)
+        expected << k[j];
+    expected << added << "k1";
+    EXPECT_EQ(ini.keys("1"), expected);
+    for (int j = 0; j < n; ++j) {
+        ASSERT_EQ(ini.readInteger("1", added[j], 0), j + 1) << j;
+        ASSERT_EQ(ini.readString("1", k[j], "-"), j == 0 ? "back" : (j + 1) % 3 ? "-" : longer[j]) << j;
+    }
+    EXPECT_EQ(ini.sections(), QStringList({"1", "2"}));
+}
+
+// Most of the routes deleted and saved again: the erased sections come back last, in the
+// order they were written, with nothing of their old keys; what was erased is given back.
+TEST_F(IniStoreTest, ManySectionsErasedAndWrittenAgain)
+{
+    constexpr int n = 100000;
+    const QStringList names = numbered("", n);
+    QByteArray bytes;
+    for (int j = 0; j < n; ++j)
+        bytes += "[" + names[j].toLatin1() + "]\r\nNazev=T" + names[j].toLatin1() + "\r\n";
+    writeBytes(file(), bytes);
+    QStringList expected;
+    {
+        IniStore ini(file());
+        ASSERT_EQ(ini.sectionCount(), n);
+        // The file's own form, with no table per small section, stays a few times its size.
+        const std::size_t full = ini.memoryUse();
+        EXPECT_LT(full, std::size_t(5 * bytes.size()));
+        for (int j = 0; j < n; ++j)
+            if (j % 100 != 0)
+                ini.eraseSection(names[j]);
+            else
+                expected << names[j];
+        EXPECT_EQ(ini.sectionCount(), n / 100);
+        EXPECT_LT(ini.memoryUse(), full / 10);
+        EXPECT_FALSE(ini.valueExists("2", "Nazev"));
+        for (int j = n - 1; j >= 0; --j) {
+            if (j % 100 != 0) {
+                ini.writeString(names[j], "Pocet", "0");
+                expected << names[j];
+            }
+        }
+        ini.save();
+    }
+    const IniStore ini(file());
+    EXPECT_EQ(ini.sections(), expected);
+    for (int j = 0; j < n; ++j)
+        ASSERT_EQ(ini.keys(names[j]), j % 100 ? QStringList({"Pocet"}) : QStringList({"Nazev"})) << j;
+    EXPECT_EQ(ini.readString("9901", "nazev", ""), "T9901");
+}
+
+TEST_F(IniStoreTest, AValueWrittenOverAndOverDoesNotGrowTheStore)
+{
+    IniStore ini(file());
+    ini.writeString("S", "a", "1");
+    const QString wide(100, QLatin1Char('w'));
+    for (int i = 0; i < 20000; ++i)
+        ini.writeString("S", "k", i % 2 ? wide : QStringLiteral("x"));
+    EXPECT_LT(ini.memoryUse(), std::size_t(1 << 20)); // a store that kept every value: 2 MB
+    EXPECT_EQ(ini.readString("S", "k", ""), wide);
+    EXPECT_EQ(ini.keys("S"), QStringList({"a", "k"}));
+}
