@@ -148,18 +148,16 @@ TFNast::TFNast(QWidget* parent) : QDialog(parent)
     FormCreate();
 
     zdrojNastaveni = this;
-    DejNastaveniHledani = [] { return zdrojNastaveni->Hledani(); };
+    NastavZdrojNastaveni(this);
     DejNastaveniZobrazeni = [] { return zdrojNastaveni->Zobrazeni(); };
-    DejFormatSouradnicHook = [] { return zdrojNastaveni->Stupne(); };
 }
 
 TFNast::~TFNast()
 {
     if (zdrojNastaveni == this) {
         zdrojNastaveni = nullptr;
-        DejNastaveniHledani = nullptr;
+        NastavZdrojNastaveni(nullptr);
         DejNastaveniZobrazeni = nullptr;
-        DejFormatSouradnicHook = nullptr;
     }
     if (FNast == this)
         FNast = nullptr;

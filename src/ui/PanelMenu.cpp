@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "art/Art.h"
-#include "database/Databaze.h"
+#include "database/okna/Databaze.h"
 #include "database/Texty.h"
 #include "output/Stat.h"
 #include "output/Tisk.h"

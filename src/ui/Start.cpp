@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "database/Model.h"
-#include "database/Nacitani.h"
+#include "database/okna/Nacitani.h"
 #include "database/SouborIni.h"
 #include "database/Texty.h"
 #include "planning/Hledej.h"

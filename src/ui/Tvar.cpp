@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Convert.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/Nastaveni.h"
 
 void VynulujTvar(TTvarCesty& tvar)

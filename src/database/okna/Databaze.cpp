@@ -1,4 +1,4 @@
-#include "Databaze.h"
+#include "database/okna/Databaze.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -12,12 +12,12 @@
 #include "art/Art.h"
 #include "database/KatalogOblasti.h"
 #include "database/Model.h"
-#include "database/Nacitani.h"
+#include "database/okna/Nacitani.h"
 #include "database/Texty.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
 #include "planning/TrasaSoub.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 #include "platform/Messages.h"
 #include "ui/Panel.h"
 

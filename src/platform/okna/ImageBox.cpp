@@ -1,4 +1,4 @@
-#include "ImageBox.h"
+#include "platform/okna/ImageBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
