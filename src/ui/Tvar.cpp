@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/Hlidej.h"
 #include "platform/Convert.h"
 #include "platform/okna/SpinEdit.h"
 #include "ui/Nastaveni.h"
@@ -114,7 +115,7 @@ TFTvar::TFTvar(QWidget* parent) : QDialog(parent)
     }
     setTabOrder(predchozi, BOK);
     setTabOrder(BOK, BStorno);
-    connect(BOK, &QPushButton::clicked, this, &TFTvar::PotvrditTvar);
+    connect(BOK, &QPushButton::clicked, this, ui::Hlidane([this] { PotvrditTvar(); }));
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 

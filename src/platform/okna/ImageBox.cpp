@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/Hlidej.h"
+
 namespace platform {
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent)
@@ -34,10 +36,11 @@ void ImageBox::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, picture_);
 }
 
-void ImageBox::mousePressEvent(QMouseEvent* e) { if (onMouseDown) onMouseDown(e); else QWidget::mousePressEvent(e); }
-void ImageBox::mouseMoveEvent(QMouseEvent* e) { if (onMouseMove) onMouseMove(e); else QWidget::mouseMoveEvent(e); }
-void ImageBox::mouseReleaseEvent(QMouseEvent* e) { if (onMouseUp) onMouseUp(e); else QWidget::mouseReleaseEvent(e); }
-void ImageBox::mouseDoubleClickEvent(QMouseEvent* e) { if (onDoubleClick) onDoubleClick(e); else QWidget::mouseDoubleClickEvent(e); }
-void ImageBox::contextMenuEvent(QContextMenuEvent* e) { if (onContextMenu) onContextMenu(e); else QWidget::contextMenuEvent(e); }
+// The owner's handlers are entries from Qt: an error there ends the handler with an error box.
+void ImageBox::mousePressEvent(QMouseEvent* e) { if (onMouseDown) ui::Hlidej([&] { onMouseDown(e); }); else QWidget::mousePressEvent(e); }
+void ImageBox::mouseMoveEvent(QMouseEvent* e) { if (onMouseMove) ui::Hlidej([&] { onMouseMove(e); }); else QWidget::mouseMoveEvent(e); }
+void ImageBox::mouseReleaseEvent(QMouseEvent* e) { if (onMouseUp) ui::Hlidej([&] { onMouseUp(e); }); else QWidget::mouseReleaseEvent(e); }
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* e) { if (onDoubleClick) ui::Hlidej([&] { onDoubleClick(e); }); else QWidget::mouseDoubleClickEvent(e); }
+void ImageBox::contextMenuEvent(QContextMenuEvent* e) { if (onContextMenu) ui::Hlidej([&] { onContextMenu(e); }); else QWidget::contextMenuEvent(e); }
 
 } // namespace platform
