@@ -19,19 +19,27 @@ namespace platform {
 namespace {
 
 // libjpeg's default error handler prints and calls exit(). Ours jumps back to the routine
-// that started the work, which turns the message into our error. The jump crosses only
-// libjpeg's C frames; the routines holding the jump point keep no C++ objects of their own.
+// that started the work, keeping the code of the message for a Czech reason. The jump crosses
+// only libjpeg's C frames; the routines holding the jump point keep no C++ objects of their own.
 struct ErrorJump {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
+    int code; // the libjpeg message code that ended the work, or TooManyScans
 };
+
+// Our own cause, beside libjpeg's message codes, which are never negative.
+constexpr int TooManyScans = -1;
+
+[[noreturn]] void stop(j_common_ptr cinfo, int code)
+{
+    auto* err = reinterpret_cast<ErrorJump*>(cinfo->err);
+    err->code = code;
+    std::longjmp(err->jump, 1);
+}
 
 void errorExit(j_common_ptr cinfo)
 {
-    auto* err = reinterpret_cast<ErrorJump*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
+    stop(cinfo, cinfo->err->msg_code);
 }
 
 // Warnings are kept silent, except that a file ending early is a damaged file: libjpeg would
@@ -52,7 +60,59 @@ void installErrors(ErrorJump& err)
     err.mgr.error_exit = errorExit;
     err.mgr.emit_message = emitMessage;
     err.mgr.output_message = outputMessage;
-    err.message[0] = '\0';
+    err.code = JMSG_NOMESSAGE;
+}
+
+// libjpeg calls this while it takes in a file of many scans, at least once in every scan; the
+// scan being read is counted as soon as its header is, before any of its data.
+void watchScans(j_common_ptr cinfo)
+{
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxJpegScans)
+        stop(cinfo, TooManyScans);
+}
+
+// The largest side libjpeg handles either way.
+constexpr long MaxJpegSide = JPEG_MAX_DIMENSION;
+
+// What a user reads after the opening of the message, for what stopped libjpeg.
+QString reason(int code, bool decoding)
+{
+    switch (code) {
+    case TooManyScans:
+        return QStringLiteral("obrázek má příliš mnoho průchodů.");
+    case JERR_NO_SOI:
+        return QStringLiteral("soubor nezačíná jako obrázek JPEG.");
+    case JERR_NO_IMAGE:
+        return QStringLiteral("soubor neobsahuje žádný obrázek.");
+    case JWRN_JPEG_EOF:
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY:
+        return QStringLiteral("soubor je zkrácený.");
+    case JERR_OUT_OF_MEMORY:
+    case JERR_NO_BACKING_STORE:
+    case JERR_TFILE_CREATE:
+    case JERR_TFILE_READ:
+    case JERR_TFILE_SEEK:
+    case JERR_TFILE_WRITE:
+        return QStringLiteral("nestačí paměť.");
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+        return QStringLiteral("obrázek je širší nebo vyšší než %1 bodů.").arg(MaxJpegSide);
+    case JERR_ARITH_NOTIMPL:
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_NOT_COMPILED:
+    case JERR_NOTIMPL:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_BAD_PRECISION:
+    case JERR_CCIR601_NOTIMPL:
+    case JERR_FRACT_SAMPLE_NOTIMPL:
+        if (decoding)
+            return QStringLiteral("obrázek je uložen způsobem, který program neumí přečíst.");
+        break;
+    default:
+        break;
+    }
+    return decoding ? QStringLiteral("obrázek je poškozený.") : QStringLiteral("knihovna JPEG ohlásila chybu.");
 }
 
 enum class DecodeResult { Ok, Error, TooLarge };
@@ -60,8 +120,15 @@ enum class DecodeResult { Ok, Error, TooLarge };
 struct Decoding {
     jpeg_decompress_struct cinfo;
     ErrorJump err;
+    jpeg_progress_mgr progress;
     QImage* out;
 };
+
+// libjpeg's own memory for a picture within MaxJpegPixels: a picture of many scans is held
+// whole as coefficients, two bytes a sample for each of up to four full-size components, and
+// the rest (tables, rows, the padding of blocks) stays far below the slack. Beyond this
+// libjpeg stops with an error instead of allocating.
+constexpr long MaxJpegWorkingBytes = long(MaxJpegPixels * 8 + 64LL * 1024 * 1024);
 
 // CMYK as Adobe writes it (inverted) or plain, into RGB.
 void cmykRow(const JSAMPLE* in, QRgb* out, JDIMENSION width, bool inverted)
@@ -84,6 +151,10 @@ DecodeResult decode(Decoding& d, const unsigned char* data, unsigned long size)
         return DecodeResult::Error;
     }
     jpeg_create_decompress(&d.cinfo);
+    d.cinfo.mem->max_memory_to_use = MaxJpegWorkingBytes;
+    d.progress = {};
+    d.progress.progress_monitor = watchScans;
+    d.cinfo.progress = &d.progress;
     jpeg_mem_src(&d.cinfo, data, size);
     jpeg_read_header(&d.cinfo, TRUE);
 
@@ -161,9 +232,9 @@ bool encode(Encoding& e, const QImage& rgb, int quality)
     return true;
 }
 
-QString damaged(const QString& name, const char* message)
+QString damaged(const QString& name, int code)
 {
-    return QStringLiteral("Soubor %1 není čitelný obrázek JPEG (%2).").arg(name, QString::fromLocal8Bit(message));
+    return QStringLiteral("Soubor %1 není čitelný obrázek JPEG: %2").arg(name, reason(code, true));
 }
 
 QString tooLarge(const QString& name)
@@ -177,6 +248,8 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name)
 {
     if (bytes.isEmpty())
         throw BrindelError(QStringLiteral("Soubor %1 je prázdný, není to obrázek JPEG.").arg(name));
+    if (bytes.size() > MaxJpegFileBytes)
+        throw BrindelError(tooLarge(name));
     QImage image;
     Decoding d{};
     d.out = &image;
@@ -188,7 +261,7 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name)
     case DecodeResult::Error:
         break;
     }
-    throw BrindelError(damaged(name, d.err.message));
+    throw BrindelError(damaged(name, d.err.code));
 }
 
 QImage loadJpeg(const QString& path)
@@ -211,7 +284,7 @@ QByteArray encodeJpeg(const QImage& image, int quality)
         out = QByteArray(reinterpret_cast<const char*>(e.buffer), qsizetype(e.size));
     std::free(e.buffer);
     if (!ok)
-        throw BrindelError(QStringLiteral("Obrázek nelze zapsat jako JPEG (%1).").arg(QString::fromLocal8Bit(e.err.message)));
+        throw BrindelError(QStringLiteral("Obrázek nelze zapsat jako JPEG: %1").arg(reason(e.err.code, false)));
     return out;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/Cp1250.h"
 
-#include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -17,18 +16,34 @@ namespace {
 
 constexpr int DefaultHalfPoints = 24;
 
-struct State {
+// How a character looks.
+struct Look {
     bool bold = false;
     bool italic = false;
     bool underline = false;
     int halfPoints = DefaultHalfPoints;
+
+    bool operator==(const Look&) const = default;
+};
+
+struct State {
+    Look look;
     int ucSkip = 1;    // characters that stand in for a \uN character
     bool skip = false; // inside a destination we do not show
+};
 
-    bool looksLike(const State& o) const
-    {
-        return bold == o.bold && italic == o.italic && underline == o.underline && halfPoints == o.halfPoints;
-    }
+// Text of one look, ending at `end` in the reader's text.
+struct Run {
+    Look look;
+    qsizetype end;
+};
+
+// A paragraph owns the runs from `firstRun` to the next paragraph's first run. The first
+// paragraph is the document's own block, whose format is touched only when it is aligned.
+struct Paragraph {
+    std::size_t firstRun;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool aligned = false;
 };
 
 // The upper half of code page 1252 differs from Latin-1 only in 0x80..0x9F.
@@ -37,6 +52,16 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QTextCharFormat charFormat(const Look& look)
+{
+    QTextCharFormat f;
+    f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(look.italic);
+    f.setFontUnderline(look.underline);
+    f.setFontPointSize(look.halfPoints / 2.0);
+    return f;
+}
 
 // Destinations whose text is no part of the document.
 bool skippedDestination(const QByteArray& word)
@@ -50,13 +75,12 @@ bool skippedDestination(const QByteArray& word)
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return word == n; });
 }
 
+// The whole input is read into plain runs and paragraphs first; the document is then built
+// once, in one edit block. Outside an edit block every insertion lays out its whole paragraph
+// again to place the cursor, which is quadratic in a paragraph's format changes.
 class Reader {
 public:
-    Reader(const QByteArray& rtf, QTextDocument& document) : in_(rtf), cursor_(&document)
-    {
-        document.clear();
-        cursor_ = QTextCursor(&document);
-    }
+    explicit Reader(const QByteArray& rtf) : in_(rtf) { paragraphs_.push_back({0}); }
 
     void run()
     {
@@ -97,6 +121,37 @@ public:
         flush();
     }
 
+    void build(QTextDocument& document) const
+    {
+        document.clear();
+        // The viewer shows what was read; a history of undoing its making would only hold
+        // a second copy of it.
+        const bool undo = document.isUndoRedoEnabled();
+        document.setUndoRedoEnabled(false);
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        qsizetype from = 0;
+        for (std::size_t p = 0; p < paragraphs_.size(); ++p) {
+            const Paragraph& par = paragraphs_[p];
+            if (p > 0) {
+                QTextBlockFormat f;
+                f.setAlignment(par.alignment);
+                cursor.insertBlock(f);
+            } else if (par.aligned) {
+                QTextBlockFormat f = cursor.blockFormat();
+                f.setAlignment(par.alignment);
+                cursor.setBlockFormat(f);
+            }
+            const std::size_t end = p + 1 < paragraphs_.size() ? paragraphs_[p + 1].firstRun : runs_.size();
+            for (std::size_t r = par.firstRun; r < end; ++r) {
+                cursor.insertText(text_.sliced(from, runs_[r].end - from), charFormat(runs_[r].look));
+                from = runs_[r].end;
+            }
+        }
+        cursor.endEditBlock();
+        document.setUndoRedoEnabled(undo);
+    }
+
 private:
     char16_t byteChar(uchar b) const
     {
@@ -118,7 +173,7 @@ private:
         }
         if (state_.skip)
             return;
-        if (!state_.looksLike(shown_))
+        if (state_.look != shown_)
             flush();
         text_ += ch;
     }
@@ -224,21 +279,17 @@ private:
         } else if (w == "tab") {
             character(QChar(u'\t'));
         } else if (w == "b") {
-            state_.bold = on;
+            state_.look.bold = on;
         } else if (w == "i") {
-            state_.italic = on;
+            state_.look.italic = on;
         } else if (w == "ul") {
-            state_.underline = on;
+            state_.look.underline = on;
         } else if (w == "ulnone") {
-            state_.underline = false;
+            state_.look.underline = false;
         } else if (w == "fs") {
-            state_.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : DefaultHalfPoints;
+            state_.look.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : DefaultHalfPoints;
         } else if (w == "plain") {
-            const bool skip = state_.skip;
-            const int uc = state_.ucSkip;
-            state_ = State{};
-            state_.skip = skip;
-            state_.ucSkip = uc;
+            state_.look = Look{};
         } else if (w == "uc") {
             state_.ucSkip = hasParam ? std::clamp(param, 0, 10) : 1;
         } else if (w == "u") {
@@ -291,9 +342,8 @@ private:
             return;
         align_ = a;
         if (pendingBlocks_ == 0) {
-            QTextBlockFormat f = cursor_.blockFormat();
-            f.setAlignment(a);
-            cursor_.setBlockFormat(f);
+            paragraphs_.back().alignment = a;
+            paragraphs_.back().aligned = true;
         }
     }
 
@@ -305,38 +355,39 @@ private:
         ++pendingBlocks_;
     }
 
+    // Ends the text typed in one look. Paragraphs ended since the last text are made only now,
+    // so that paragraph marks with no text after them add nothing, and they take the alignment
+    // in force when their text comes.
     void flush()
     {
-        if (text_.isEmpty()) {
-            shown_ = state_;
+        if (text_.size() == shownFrom_) {
+            shown_ = state_.look;
             return;
         }
-        while (pendingBlocks_ > 0) {
-            QTextBlockFormat f;
-            f.setAlignment(align_);
-            cursor_.insertBlock(f);
-            --pendingBlocks_;
-        }
-        QTextCharFormat f;
-        f.setFontWeight(shown_.bold ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(shown_.italic);
-        f.setFontUnderline(shown_.underline);
-        f.setFontPointSize(shown_.halfPoints / 2.0);
-        cursor_.insertText(text_, f);
-        text_.clear();
-        shown_ = state_;
+        for (; pendingBlocks_ > 0; --pendingBlocks_)
+            paragraphs_.push_back({runs_.size(), align_, true});
+        // Text in the look of the run before it, as after a closed group, extends that run.
+        if (runs_.size() > paragraphs_.back().firstRun && runs_.back().look == shown_)
+            runs_.back().end = text_.size();
+        else
+            runs_.push_back({shown_, text_.size()});
+        shownFrom_ = text_.size();
+        shown_ = state_.look;
     }
 
+private:
     const QByteArray& in_;
     qsizetype pos_ = 0;
-    QTextCursor cursor_;
     State state_;
-    State shown_;        // the state the collected text was typed in
-    QString text_;       // collected text not yet in the document
+    Look shown_;               // the look the text after `shownFrom_` was typed in
+    QString text_;             // every character shown, in order
+    qsizetype shownFrom_ = 0;  // where the text not yet in a run begins
+    std::vector<Run> runs_;
+    std::vector<Paragraph> paragraphs_;
     std::vector<State> stack_;
-    int overflow_ = 0;   // groups opened beyond the depth kept
+    int overflow_ = 0;         // groups opened beyond the depth kept
     int pendingSkip_ = 0;
-    int pendingBlocks_ = 0; // paragraphs ended whose successor has no text yet
+    qsizetype pendingBlocks_ = 0; // paragraphs ended whose successor has no text yet
     int codePage_ = 1250;
     Qt::Alignment align_ = Qt::AlignLeft;
 };
@@ -345,7 +396,9 @@ private:
 
 void readRtf(const QByteArray& rtf, QTextDocument& document)
 {
-    Reader(rtf, document).run();
+    Reader reader(rtf);
+    reader.run();
+    reader.build(document);
 }
 
 } // namespace platform

@@ -148,3 +148,41 @@ TEST(RtfReader, DeepGroupsBeyondTheCapKeepTheirOuterStateOnClose)
     EXPECT_EQ(r[1].text, " out");
     EXPECT_FALSE(r[1].bold);
 }
+
+TEST(RtfReader, LongInputsGiveOneFragmentPerRunAndOneBlockPerParagraph)
+{
+    // 25,000 bold switches in one paragraph: a fragment for each run, looks alternating.
+    QByteArray switches = "{\\rtf1 ";
+    for (int k = 0; k < 25000; ++k)
+        switches += "\\b a\\b0 b";
+    switches += "}";
+    QTextDocument doc;
+    readRtf(switches, doc);
+    ASSERT_EQ(doc.blockCount(), 1);
+    const auto r = runs(doc);
+    ASSERT_EQ(r.size(), 50000u);
+    for (size_t k = 0; k < r.size(); ++k)
+        if (r[k].bold != (k % 2 == 0) || r[k].text != (k % 2 == 0 ? "a" : "b"))
+            FAIL() << "run " << k << " is " << r[k].text.toStdString();
+
+    // Groups of one look side by side make one fragment, not one per group.
+    QByteArray groups = "{\\rtf1 ";
+    for (int k = 0; k < 25000; ++k)
+        groups += "{\\b ab}";
+    groups += "}";
+    readRtf(groups, doc);
+    const auto g = runs(doc);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0].text.size(), 50000);
+    EXPECT_TRUE(g[0].bold);
+
+    // A megabyte of paragraph marks before a word: a block each, the alignment of the word's.
+    const int marks = 1024 * 1024 / 4;
+    QByteArray pars = "{\\rtf1 " + QByteArray("\\par").repeated(marks) + "\\qc slovo\\par\\par}";
+    readRtf(pars, doc);
+    EXPECT_EQ(doc.blockCount(), marks + 1);
+    EXPECT_EQ(doc.lastBlock().text(), "slovo");
+    EXPECT_EQ(doc.lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(doc.firstBlock().next().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(doc.characterCount(), marks + 6);
+}
