@@ -3,7 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "platform/Cp1250.h"
 
 namespace {

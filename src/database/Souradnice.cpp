@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 
 QString FormatujSouradnici(bool jeDelka, double hodnota)
 {

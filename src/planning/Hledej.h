@@ -1,19 +1,14 @@
 #pragma once
 // The route search: the shortest connection over the admitted paths from the route's last
-// place to a place the user names, appended to the current route. And the wait window, the
-// one modal window through which the program runs its long commands (the search and the
-// region save) while a short message is on screen.
-#include <QDialog>
+// place to a place the user names, appended to the current route. The wait window that runs
+// it from the place-search box is in planning/okna/Hledej.h.
 #include <QString>
 #include <exception>
 #include <optional>
 #include <vector>
 
 #include "database/Model.h"
-#include "planning/Hooks.h"
-
-class QLabel;
-class QTimer;
+#include "database/Oznameni.h"
 
 // Distance of every place before the search reaches it, and the bound under which a place may
 // be settled. Every place starts below the bound, so every place is settled, reachable or not.
@@ -52,36 +47,3 @@ QString ZpravaTrasaNenalezena(const QString& start, const QString& cil);
 // the route's last point, is not repeated); or tells the user that none exists and leaves the
 // route unchanged. Marks a named route changed.
 void NajdiTrasu(const QString& start, const QString& cil);
-
-// Enter in the place-search box: searches from the route's last place to the place typed or
-// chosen there, through the wait window, then scrolls the strip to the route's end.
-void SpustHledani();
-// Saves the open region behind the wait window ("uloz"); a failed save reaches the caller.
-void UlozOblastSCekanim();
-
-// The wait window. The caption carries the command word, "najdi" or "uloz"; the caller sets
-// it, the message in Panel1 and, for "najdi", StartHledani and CilHledani, then calls exec().
-// An error of the command closes the window first and then leaves exec() to the caller.
-class TFCekej : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFCekej(QWidget* parent = nullptr);
-
-    QLabel* Panel1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QString StartHledani;
-    QString CilHledani;
-
-    int exec() override;
-
-    void FormActivate();
-    void Timer1Timer();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    std::exception_ptr chyba_;
-};
-
-inline TFCekej* FCekej = nullptr;

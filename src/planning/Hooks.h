@@ -7,18 +7,7 @@
 #include <functional>
 
 #include "database/Model.h"
-
-// The search settings of the settings dialog, read at every search.
-struct NastaveniHledani {
-    bool ChBrindel = true;
-    bool ChDoporucene = true;
-    std::array<bool, 9> Ch = {true, true, true, true, true, true, true, true, true};
-};
-inline std::function<NastaveniHledani()> DejNastaveniHledani;
-inline NastaveniHledani AktualniNastaveniHledani()
-{
-    return DejNastaveniHledani ? DejNastaveniHledani() : NastaveniHledani{};
-}
+#include "database/Oznameni.h"
 
 // Redraw of the elevation profile.
 inline std::function<void()> ObnovProfilHook;

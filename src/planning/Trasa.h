@@ -1,6 +1,7 @@
 #pragma once
 // The current route: an ordered list of points, each holding a place name. There is exactly
-// one current route; the strip, the search and the route file all work on it.
+// one current route; the strip, the search and the route file all work on it. Its window
+// operations are in planning/okna/Trasa.h.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -40,23 +41,9 @@ double DelkaVKm(const QString& delka);
 // except places already joined to `from` by a path, `vybrany2` being kept even then.
 QStringList KandidatiNavazujicihoMista(const QString& from, const TUzel* vybrany, const TUzel* vybrany2);
 
-// Cards in view: the strip panel's width div the card spacing.
-int KaretVZobrazeni();
-// PrvniZobrazeny that shows the route's end: count - cards in view + 4, at least 1.
-int KoncovaPozice();
-
-// Window-side route operations.
-void NovaTrasa();
-void ZacniTrasu();
-void PridejDalsiMisto();
-void PridejNavazujiciMisto(const QString& from);
-void OdeberPosledniMisto();
-void PrekresliTrasu();
-void PosunZpet();
-void PosunVpred();
-void OtocTrasu(); // the route menu's "Otočit trasu"
-
-// The route's state on the route menu: "Uložit" on only for a named route.
-void OznacZmenuTrasy();
 // The main window's caption for the open region and the route's name.
 QString TitulekOkna(const QString& jmenoTrasy);
+
+// What the route's operations do on screen (the strip, the panels, the route menu).
+// NOTE: included here until every caller of those operations includes it itself.
+#include "planning/okna/Trasa.h"

@@ -1,12 +1,14 @@
 #include "Messages.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace platform {
 namespace {
 MessageResponder& responder()
+{
+    static MessageResponder r;
+    return r;
+}
+MessageResponder& vychozi()
 {
     static MessageResponder r;
     return r;
@@ -22,48 +24,21 @@ QString messageText(const QString& text)
 }
 
 void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
+void setDefaultMessageResponder(MessageResponder r) { vychozi() = std::move(r); }
 
 MsgResult ShowMessage(MsgKind kind, const QString& text, MsgButtons buttons)
 {
     if (responder())
         return responder()(MessageShown{kind, buttons, text});
 
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationName().isEmpty() ? QStringLiteral("Brindel") : QApplication::applicationName());
-    box.setText(messageText(text));
-    switch (kind) {
-    case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgKind::Confirmation: box.setIcon(QMessageBox::Question); break;
-    case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
+    if (vychozi())
+        return vychozi()(MessageShown{kind, buttons, text});
+    // No window library: nobody to ask, so the answer is that of a box closed unanswered.
+    switch (buttons) {
+    case MsgButtons::Ok: return MsgResult::Ok;
+    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::YesNoCancel: return MsgResult::Cancel;
     }
-    QPushButton* ok = nullptr;
-    QPushButton* yes = nullptr;
-    QPushButton* no = nullptr;
-    QPushButton* cancel = nullptr;
-    if (buttons == MsgButtons::Ok) {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    } else {
-        yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
-        if (buttons == MsgButtons::YesNoCancel)
-            cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
-    }
-    box.setDefaultButton(ok ? ok : yes);
-    if (cancel)
-        box.setEscapeButton(cancel);
-    else if (no)
-        box.setEscapeButton(no);
-    box.exec();
-    const auto* clicked = box.clickedButton();
-    if (clicked == yes && yes)
-        return MsgResult::Yes;
-    if (clicked == no && no)
-        return MsgResult::No;
-    if (cancel && (clicked == cancel || !clicked))
-        return MsgResult::Cancel;
-    if (!ok && !clicked)
-        return MsgResult::No;
     return MsgResult::Ok;
 }
 

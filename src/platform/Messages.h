@@ -32,5 +32,8 @@ inline MsgResult DotazAnoNeStorno(const QString& text) { return ShowMessage(MsgK
 // While set, boxes are not shown: the responder answers and sees what would have been shown.
 using MessageResponder = std::function<MsgResult(const MessageShown&)>;
 void setMessageResponder(MessageResponder responder);
+// What answers when no responder is set: the window library's boxes (platform/okna/MessageBox).
+// With neither, a message is not shown and the answer is that of a box closed unanswered.
+void setDefaultMessageResponder(MessageResponder responder);
 
 } // namespace platform

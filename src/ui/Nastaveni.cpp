@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "ui/Hlidej.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -136,7 +137,7 @@ TFNast::TFNast(QWidget* parent) : QDialog(parent)
 
     BOK = new QPushButton(QStringLiteral("OK"), this);
     BOK->setGeometry(136, 289, 75, 25);
-    connect(BOK, &QPushButton::clicked, this, &TFNast::BOKClick);
+    connect(BOK, &QPushButton::clicked, this, ui::Hlidane([this] { BOKClick(); }));
 
     // The form's own states, which the stored values then replace.
     for (auto* c : findChildren<QCheckBox*>())
@@ -148,18 +149,16 @@ TFNast::TFNast(QWidget* parent) : QDialog(parent)
     FormCreate();
 
     zdrojNastaveni = this;
-    DejNastaveniHledani = [] { return zdrojNastaveni->Hledani(); };
+    NastavZdrojNastaveni(this);
     DejNastaveniZobrazeni = [] { return zdrojNastaveni->Zobrazeni(); };
-    DejFormatSouradnicHook = [] { return zdrojNastaveni->Stupne(); };
 }
 
 TFNast::~TFNast()
 {
     if (zdrojNastaveni == this) {
         zdrojNastaveni = nullptr;
-        DejNastaveniHledani = nullptr;
+        NastavZdrojNastaveni(nullptr);
         DejNastaveniZobrazeni = nullptr;
-        DejFormatSouradnicHook = nullptr;
     }
     if (FNast == this)
         FNast = nullptr;

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "output/Profil.h"
 #include "planning/Hooks.h"
 
@@ -27,7 +27,8 @@ class SettingsStore;
 inline std::function<bool()> ZalozkaMistZobrazenaHook;
 inline std::function<void()> NactiSeznamMistHook;
 
-class TFNast : public QDialog {
+// The dialog is the settings provider of the core while it exists.
+class TFNast : public QDialog, public ZdrojNastaveni {
     Q_OBJECT
 public:
     explicit TFNast(QWidget* parent = nullptr);
@@ -69,9 +70,9 @@ public:
     void BOKClick();
 
     // The live settings as the readers take them.
-    NastaveniHledani Hledani() const;
+    NastaveniHledani Hledani() const override;
     NastaveniZobrazeni Zobrazeni() const;
-    FormatSouradnic Stupne() const;
+    FormatSouradnic Stupne() const override;
 
     // The 20 stored settings with the controls' current states, in the order they are read.
     std::vector<std::pair<QString, bool>> Hodnoty() const;

@@ -4,7 +4,9 @@
 #include <QFont>
 
 #include "art/Art.h"
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
+#include "planning/okna/Trasa.h"
+#include "platform/okna/MessageBox.h"
 #include "planning/Pas.h"
 
 namespace {
@@ -124,15 +126,20 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     MPridatDoDeniku = new QAction(QStringLiteral("Přidat do deníku..."), this);
     MPridatDoDeniku->setEnabled(false);
 
-    VymazHledatHook = [this] { CHledat->clear(); };
+    NastavOznameni(this);
+    platform::InstalujMessageBox();
     vytvorShell();
     vytvorStart();
     vytvorOvladaniPasu();
 }
 
+void Tform1::SitVymazana() { CHledat->clear(); }
+void Tform1::TrasaUpravena() { OznacZmenuTrasy(); }
+
 Tform1::~Tform1()
 {
-    VymazHledatHook = nullptr;
+    if (&Upozorneni() == this)
+        NastavOznameni(nullptr);
     if (form1 == this)
         form1 = nullptr;
 }

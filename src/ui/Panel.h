@@ -10,15 +10,22 @@
 #include <QScrollArea>
 #include <QWidget>
 
-#include "platform/ImageBox.h"
-#include "platform/ListView.h"
+#include "database/Oznameni.h"
+// NOTE: the wait window comes with the main window until its users include it themselves.
+#include "planning/okna/Hledej.h"
+#include "platform/okna/ImageBox.h"
+#include "platform/okna/ListView.h"
 #include "ui/Stitek.h"
 
-class Tform1 : public QWidget {
+// The main window is the core's notification object while it exists.
+class Tform1 : public QWidget, public Oznameni {
     Q_OBJECT
 public:
     explicit Tform1(QWidget* parent = nullptr);
     ~Tform1() override;
+
+    void SitVymazana() override;
+    void TrasaUpravena() override;
 
     // Route-building tab: the strip panel and what lies on it.
     QWidget* Trasa = nullptr;

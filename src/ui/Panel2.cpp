@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "ui/Hlidej.h"
 #include "art/Art.h"
 #include "platform/DateFormat.h"
 #include "platform/Files.h"
@@ -96,7 +97,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Navrat = new QPushButton(QStringLiteral("&OK"), this);
     Navrat->setGeometry(109, 230, 75, 25);
     Navrat->installEventFilter(this);
-    connect(Navrat, &QPushButton::clicked, this, &TAbout::NavratClick);
+    connect(Navrat, &QPushButton::clicked, this, ui::Hlidane([this] { NavratClick(); }));
 
     FormCreate();
 }

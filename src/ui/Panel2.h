@@ -8,7 +8,7 @@
 #include <QString>
 #include <QTextEdit>
 
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 
 // The maker's web page, a setting of the build.
 QString AdresaWebu();

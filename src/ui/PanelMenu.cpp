@@ -4,8 +4,9 @@
 #include <QPixmap>
 #include <memory>
 
+#include "ui/Hlidej.h"
 #include "art/Art.h"
-#include "database/Databaze.h"
+#include "database/okna/Databaze.h"
 #include "database/Texty.h"
 #include "output/Stat.h"
 #include "output/Tisk.h"
@@ -29,7 +30,7 @@ template <typename Prikaz>
 QAction* polozka(QMenu* nabidka, const QString& text, int ikonaIndex, Prikaz prikaz)
 {
     QAction* a = nabidka->addAction(ikona(ikonaIndex), text);
-    QObject::connect(a, &QAction::triggered, nabidka, [prikaz] { prikaz(); });
+    QObject::connect(a, &QAction::triggered, nabidka, ui::Hlidane([prikaz] { prikaz(); }));
     return a;
 }
 

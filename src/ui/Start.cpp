@@ -8,7 +8,8 @@
 #include <algorithm>
 
 #include "database/Model.h"
-#include "database/Nacitani.h"
+#include "database/okna/Nacitani.h"
+#include "ui/Hlidej.h"
 #include "database/SouborIni.h"
 #include "database/Texty.h"
 #include "planning/Hledej.h"
@@ -229,7 +230,7 @@ void Tform1::showEvent(QShowEvent* event)
         return;
     prvniZobrazeni_ = false;
     // The loading window is modal: it opens once the main window is on screen.
-    QTimer::singleShot(0, this, &Tform1::FormShow);
+    QTimer::singleShot(0, this, ui::Hlidane([this] { FormShow(); }));
 }
 
 void Tform1::FormShow()

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <functional>
 
+#include "ui/Hlidej.h"
+
 class Stitek : public QLabel {
 public:
     using QLabel::QLabel;
@@ -21,7 +23,7 @@ protected:
         if (e->button() == Qt::LeftButton)
             stisknuto_ = true;
         if (onMouseDown)
-            onMouseDown(e);
+            ui::Hlidej([&] { onMouseDown(e); });
         else
             QLabel::mousePressEvent(e);
     }
@@ -30,7 +32,7 @@ protected:
         const bool klik = stisknuto_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
         stisknuto_ = false;
         if (klik && onClick)
-            onClick();
+            ui::Hlidej(onClick);
         QLabel::mouseReleaseEvent(e);
     }
 
@@ -49,7 +51,12 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override { return obsluha_(e); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        bool spotrebovano = false;
+        ui::Hlidej([&] { spotrebovano = obsluha_(e); });
+        return spotrebovano;
+    }
 
 private:
     std::function<bool(QEvent*)> obsluha_;

@@ -6,8 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/Hlidej.h"
 #include "platform/Convert.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/Nastaveni.h"
 
 void VynulujTvar(TTvarCesty& tvar)
@@ -114,7 +115,7 @@ TFTvar::TFTvar(QWidget* parent) : QDialog(parent)
     }
     setTabOrder(predchozi, BOK);
     setTabOrder(BOK, BStorno);
-    connect(BOK, &QPushButton::clicked, this, &TFTvar::PotvrditTvar);
+    connect(BOK, &QPushButton::clicked, this, ui::Hlidane([this] { PotvrditTvar(); }));
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/Model.h"
+#include "database/Oznameni.h"
 #include "platform/Messages.h"
 
 namespace testsupport {
@@ -35,6 +36,30 @@ public:
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
     std::vector<platform::MessageShown> shown;
     std::deque<platform::MsgResult> answers;
+};
+
+// Installed as the core's notification object while it lives, and counts what it was told.
+class Notifications : public Oznameni {
+public:
+    Notifications() { NastavOznameni(this); }
+    ~Notifications() override { NastavOznameni(nullptr); }
+    Notifications(const Notifications&) = delete;
+    Notifications& operator=(const Notifications&) = delete;
+    void SitVymazana() override { ++networkCleared; }
+    int networkCleared = 0;
+};
+
+// Installed as the core's settings provider while it lives; the fields are what it answers.
+class Settings : public ZdrojNastaveni {
+public:
+    Settings() { NastavZdrojNastaveni(this); }
+    ~Settings() override { NastavZdrojNastaveni(nullptr); }
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+    NastaveniHledani Hledani() const override { return search; }
+    FormatSouradnic Stupne() const override { return coordinates; }
+    NastaveniHledani search;
+    FormatSouradnic coordinates;
 };
 
 // A place or a path appended to the network, as a loader appends them.

@@ -22,8 +22,6 @@ protected:
         VymazDatabazi();
         NastavPrubehHook = nullptr;
         KrokPrubehuHook = nullptr;
-        VymazHledatHook = nullptr;
-        DejFormatSouradnicHook = nullptr;
         JmenoOblasti.clear();
     }
     QString souborOblasti(const QString& pripona) const

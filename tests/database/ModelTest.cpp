@@ -111,8 +111,7 @@ TEST_F(ModelTest, ShapeCountNeverLetsACallerIndexPastFivePoints)
 
 TEST_F(ModelTest, EmptyingFreesEverythingClearsTheSearchComboFlagsAndSelections)
 {
-    int vymazano = 0;
-    VymazHledatHook = [&] { ++vymazano; };
+    testsupport::Notifications oznameni;
     Uzly.push_back(misto("a"));
     Uzly.push_back(misto("b"));
     Hrany.push_back(cesta("a", "b", "1"));
@@ -127,7 +126,7 @@ TEST_F(ModelTest, EmptyingFreesEverythingClearsTheSearchComboFlagsAndSelections)
     EXPECT_TRUE(Hrany.empty());
     EXPECT_FALSE(ZmenaUzlu);
     EXPECT_FALSE(ZmenaHran);
-    EXPECT_EQ(vymazano, 1);
+    EXPECT_EQ(oznameni.networkCleared, 1);
     // The records are freed, so the selections must not keep pointing at them.
     EXPECT_EQ(VybranyUzel, nullptr);
     EXPECT_EQ(VybranyUzel2, nullptr);
@@ -136,7 +135,7 @@ TEST_F(ModelTest, EmptyingFreesEverythingClearsTheSearchComboFlagsAndSelections)
 
 TEST_F(ModelTest, UnsetHooksDoNothing)
 {
-    VymazHledatHook = nullptr;
+    NastavOznameni(nullptr);
     NastavPrubehHook = nullptr;
     KrokPrubehuHook = nullptr;
     EXPECT_NO_THROW(VymazDatabazi());

@@ -12,7 +12,7 @@ namespace {
 
 TEST(PlnyDisk, ARegionSaveThatDoesNotFitKeepsTheOldFilesAndTheFlags)
 {
-    for (const QString oblast : {UzivatelskaOblast, QStringLiteral("Malá")}) {
+    for (const QString& oblast : {UzivatelskaOblast, QStringLiteral("Malá")}) {
         SCOPED_TRACE(oblast.toStdString());
         testsupport::TinyDisk disk(128);
         if (!disk.available())

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "database/Hooks.h"
+#include "TestSupport.h"
+#include "database/Oznameni.h"
 #include "database/Souradnice.h"
 
 namespace {
@@ -38,29 +39,28 @@ TEST(FormatStupnuTest, GivesTheDocumentedTexts)
 
 TEST(FormatujSouradniciTest, ZeroIsEmptyInEveryFormatAndMode)
 {
+    testsupport::Settings nastaveni;
     for (int f = 0; f < 4; ++f)
         for (bool znamenko : {false, true}) {
-            DejFormatSouradnicHook = [=] { return FormatSouradnic{f == 1, f == 2, znamenko}; };
+            nastaveni.coordinates = FormatSouradnic{f == 1, f == 2, znamenko};
             EXPECT_EQ(FormatujSouradnici(true, 0), "");
             EXPECT_EQ(FormatujSouradnici(false, -0.0), "");
         }
-    DejFormatSouradnicHook = nullptr;
 }
 
 TEST(FormatujSouradniciTest, ReadsTheSettingsAtEveryCall)
 {
-    DejFormatSouradnicHook = nullptr; // no settings dialog yet: degrees-minutes-seconds, suffix
+    // No settings dialog yet: degrees-minutes-seconds, suffix.
     EXPECT_EQ(FormatujSouradnici(true, 18.2543), "18°15'15.48''v.d.");
 
-    FormatSouradnic f;
-    DejFormatSouradnicHook = [&] { return f; };
+    testsupport::Settings nastaveni;
+    FormatSouradnic& f = nastaveni.coordinates;
     f = {false, true, false};
     EXPECT_EQ(FormatujSouradnici(true, 18.2543), "18°15.2580'v.d.");
     f = {false, false, true}; // neither format button: decimal degrees
     EXPECT_EQ(FormatujSouradnici(false, -33.8765), "-33.876500°");
     f = {true, true, true}; // format 1 wins
     EXPECT_EQ(FormatujSouradnici(false, 49.5), "49°30'0.00''");
-    DejFormatSouradnicHook = nullptr;
 }
 
 TEST(PlatnaSouradniceTest, KeepsPlausibleValuesOnly)

@@ -131,7 +131,8 @@ protected:
         JmenoTrasy.clear();
         form1->MUlozit->setEnabled(false);
         nastaveni = NastaveniHledani{};
-        DejNastaveniHledani = [this] { return nastaveni; };
+        zdroj.n = &nastaveni;
+        NastavZdrojNastaveni(&zdroj);
         platform::setMessageResponder([this](const platform::MessageShown& m) {
             zpravy.push_back(m.text);
             return platform::MsgResult::Ok;
@@ -140,7 +141,7 @@ protected:
     void TearDown() override
     {
         platform::setMessageResponder(nullptr);
-        DejNastaveniHledani = nullptr;
+        NastavZdrojNastaveni(nullptr);
         Uzly.clear();
         Hrany.clear();
         BodyTrasy.clear();
@@ -172,6 +173,11 @@ protected:
     }
 
     NastaveniHledani nastaveni;
+    // The settings dialog as the search reads it: whatever `nastaveni` holds now.
+    struct : ZdrojNastaveni {
+        const NastaveniHledani* n = nullptr;
+        NastaveniHledani Hledani() const override { return *n; }
+    } zdroj;
     std::vector<QString> zpravy;
 };
 

@@ -1,4 +1,4 @@
-#include "Databaze.h"
+#include "database/okna/Databaze.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -9,15 +9,16 @@
 #include <QScreen>
 #include <memory>
 
+#include "ui/Hlidej.h"
 #include "art/Art.h"
 #include "database/KatalogOblasti.h"
 #include "database/Model.h"
-#include "database/Nacitani.h"
+#include "database/okna/Nacitani.h"
 #include "database/Texty.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
 #include "planning/TrasaSoub.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 #include "platform/Messages.h"
 #include "ui/Panel.h"
 
@@ -99,10 +100,10 @@ TFOblast::TFOblast(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     IPoloha = obrazek(GroupBox1, QStringLiteral("IPoloha"), 0, 0, 15, 15);
     IPoloha2 = obrazek(GroupBox1, QStringLiteral("IPoloha2"), 0, 0, 21, 21);
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { OtevritOblast(); });
-    connect(BOtevrit, &QPushButton::clicked, this, [this] { OtevritOblast(); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, ui::Hlidane([this] { ListBox1Click(); }));
+    connect(ListBox1, &QListWidget::itemClicked, this, ui::Hlidane([this] { ListBox1Click(); }));
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, ui::Hlidane([this] { OtevritOblast(); }));
+    connect(BOtevrit, &QPushButton::clicked, this, ui::Hlidane([this] { OtevritOblast(); }));
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 
     if (QScreen* obrazovka = screen())
@@ -121,7 +122,7 @@ bool TFOblast::eventFilter(QObject* objekt, QEvent* udalost)
         switch (static_cast<QKeyEvent*>(udalost)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            OtevritOblast();
+            ui::Hlidej([this] { OtevritOblast(); });
             return true;
         case Qt::Key_Escape:
             reject();

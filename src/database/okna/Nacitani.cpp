@@ -1,4 +1,4 @@
-#include "Nacitani.h"
+#include "database/okna/Nacitani.h"
 
 #include <QProgressBar>
 #include <QScreen>

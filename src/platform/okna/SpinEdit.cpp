@@ -1,4 +1,4 @@
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 
 #include "platform/Convert.h"
 

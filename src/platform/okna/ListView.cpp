@@ -1,4 +1,4 @@
-#include "ListView.h"
+#include "platform/okna/ListView.h"
 
 #include <QHeaderView>
 #include <QIcon>

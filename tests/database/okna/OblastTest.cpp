@@ -14,17 +14,17 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "database/Databaze.h"
+#include "database/okna/Databaze.h"
 #include "database/Hooks.h"
 #include "database/KatalogOblasti.h"
 #include "database/Model.h"
-#include "database/Nacitani.h"
+#include "database/okna/Nacitani.h"
 #include "database/SouborBin.h"
 #include "database/Texty.h"
 #include "planning/Hooks.h"
 #include "planning/Trasa.h"
 #include "platform/Error.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 #include "platform/Messages.h"
 #include "ui/Panel.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ListView.h"
+#include "platform/okna/ListView.h"
 #include "platform/Messages.h"
 
 using namespace platform;
