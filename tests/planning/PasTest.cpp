@@ -187,6 +187,12 @@ TEST_F(PasTest, SixPathsFanOutSevenGiveTheList)
     EXPECT_EQ(posledni->text(1), QStringLiteral("+6m"));
     EXPECT_EQ(posledni->text(2), QStringLiteral("3.25km"));
     EXPECT_EQ(form1->CHledat->pos(), QPoint(15 + 97 + 71 + 94, 25 + 185 - 23));
+    // The panel ends above the search bar: the bar's magnifier and words show as drawn.
+    EXPECT_LE(form1->Dalsi->geometry().bottom(), 184);
+    const QRect slova(97 + 71, 185, 109, 30);
+    const QImage videt = form1->Trasa->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(stejne(videt, pas(), slova));
+    EXPECT_LT(pocet(pas(), slova, BarvaPozadi), slova.width() * slova.height() / 2) << "the bar is drawn there";
 }
 
 TEST_F(PasTest, ParallelPathsGiveTwoBarsAndMissingNeighbourNoClimb)
