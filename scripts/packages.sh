@@ -1,5 +1,6 @@
-# Debian packages the build needs, installed when any is missing.
-BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev fonts-liberation libbenchmark-dev libboost-graph-dev"
+# Debian packages the build needs, installed when any is missing. The tests draw with the fonts
+# and open Qt's dialogs in Czech, so they need both like the program.
+BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev fonts-liberation qt6-translations-l10n libbenchmark-dev libboost-graph-dev"
 
 ensure_packages() {
     local missing=()
@@ -17,5 +18,6 @@ ensure_packages() {
 }
 
 # What the built program needs to open its window on a desktop: the X11 platform plugin is
-# only recommended by Qt's GUI library, so an install without recommends lacks it.
-RUN_PACKAGES="qt6-qpa-plugins fonts-liberation"
+# only recommended by Qt's GUI library, so an install without recommends lacks it; Qt's own
+# dialogs speak Czech through Qt's translations.
+RUN_PACKAGES="qt6-qpa-plugins fonts-liberation qt6-translations-l10n"

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,6 +39,29 @@ Qt::PenStyle qtStyle(PenStyle style, int width)
     return Qt::SolidLine;
 }
 
+struct TextCell {
+    int ascent; // from the cell's top to the baseline
+    int height;
+};
+
+// The font's own ascent may leave the accents of capitals (Č, Ů, Ď) above the cell, where a
+// box starting at the text's top cuts them off; the cell grows to hold every Czech and Slovak
+// letter, as the old raster fonts' cells did. Measured once per font and resolution: every
+// drawing makes its canvas anew.
+const TextCell& textCell(const QFont& font, const QFontMetrics& metrics, const QPaintDevice* device)
+{
+    static QHash<QString, TextCell> cells;
+    const QString key = font.key() + QLatin1Char('@') + QString::number(device ? device->logicalDpiY() : 0);
+    auto found = cells.constFind(key);
+    if (found == cells.constEnd()) {
+        static const QString letters = QStringLiteral("ÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽáäčďéěíĺľňóôŕřšťúůýžgjpqy");
+        const QRect ink = metrics.tightBoundingRect(letters);
+        const int ascent = std::max(metrics.ascent(), -ink.top());
+        found = cells.insert(key, {ascent, ascent + std::max(metrics.descent(), ink.bottom() + 1)});
+    }
+    return *found;
+}
+
 QPainter::CompositionMode penComposition(PenMode mode)
 {
     return mode == PenMode::Not ? QPainter::RasterOp_NotDestination
@@ -62,7 +86,12 @@ QFont CanvasFont::toQFont() const
     f.setItalic(italic);
     f.setUnderline(underline);
     f.setStrikeOut(strikeOut);
-    f.setStyleStrategy(QFont::NoAntialias);
+    // Small text drawn in hard pixels loses the accents of capitals and runs bold letters
+    // together; smoothed edges keep both legible. Grey smoothing only, since the pictures are
+    // kept and printed, not tied to one screen's subpixel order; vertical hinting alone keeps
+    // the baseline and the letters' heights on whole pixels, the same on every platform.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 
@@ -75,15 +104,18 @@ Canvas::Canvas(QPaintDevice* device) : owned_(std::make_unique<QPainter>()), pai
 {
     if (device && device->width() > 0 && device->height() > 0)
         painter_->begin(device);
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setRenderHint(QPainter::TextAntialiasing, false);
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    setRenderHints();
 }
 
 Canvas::Canvas(QPainter& painter, QImage* image) : painter_(&painter), image_(image)
 {
+    setRenderHints();
+}
+
+void Canvas::setRenderHints()
+{
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
@@ -232,6 +264,9 @@ const Canvas::MadeFont& Canvas::madeFont() const
     made.from = f;
     made.font = f.toQFont();
     made.metrics.emplace(made.font, painter_->device());
+    const TextCell& cell = textCell(made.font, *made.metrics, painter_->device());
+    made.ascent = cell.ascent;
+    made.height = cell.height;
     madeFonts_.push_back(std::move(made));
     lastFont_ = madeFonts_.size() - 1;
     return madeFonts_.back();
@@ -241,17 +276,16 @@ void Canvas::TextOut(int x, int y, const QString& text)
 {
     const int width = TextWidth(text);
     if (ready()) {
-        const QFont& f = madeFont().font;
-        const QFontMetrics& metrics = *madeFont().metrics;
+        const MadeFont& made = madeFont();
         painter_->save();
         painter_->translate(x, y);
         if (font.escapement != 0)
             painter_->rotate(-font.escapement / 10.0);
         if (brush.style == BrushStyle::Solid)
-            painter_->fillRect(QRect(0, 0, width, metrics.height()), brush.color);
-        painter_->setFont(f);
+            painter_->fillRect(QRect(0, 0, width, made.height), brush.color);
+        painter_->setFont(made.font);
         painter_->setPen(font.color);
-        painter_->drawText(0, metrics.ascent(), text);
+        painter_->drawText(0, made.ascent, text);
         painter_->restore();
     }
     penPos_ = QPoint(x + width, y);
@@ -268,7 +302,7 @@ void Canvas::TextRect(int left, int top, int right, int bottom, int x, int y, co
     painter_->setClipRect(box, Qt::IntersectClip);
     painter_->setFont(madeFont().font);
     painter_->setPen(font.color);
-    painter_->drawText(x, y + madeFont().metrics->ascent(), text);
+    painter_->drawText(x, y + madeFont().ascent, text);
     painter_->restore();
 }
 
@@ -279,7 +313,7 @@ int Canvas::TextWidth(const QString& text) const
 
 int Canvas::TextHeight(const QString&) const
 {
-    return madeFont().metrics->height();
+    return madeFont().height;
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture)

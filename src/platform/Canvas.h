@@ -2,7 +2,8 @@
 // A drawing surface in the manner of the old canvas classes: a pen, a brush and a font that
 // stay set until changed, a pen position for MoveTo/LineTo, and text drawn with its top-left
 // corner at the given point. It paints through a QPainter on any paint device (an image, the
-// printer, a widget), with antialiasing off so that every pixel is predictable.
+// printer, a widget), with antialiasing off for lines and shapes so that every pixel is
+// predictable.
 //
 // Pixel rules (one set for every device):
 // - Coordinates name pixels. Outlines run through the centres of the pixels they name:
@@ -18,8 +19,10 @@
 //   Top..Bottom - 1, so FillRect(0, 0, W, H) fills exactly W x H pixels.
 // - Dotted and dashed pens of width 1 are Qt's cosmetic dot and dash lines; styled pens wider
 //   than 1 draw solid.
-// - Text is drawn without antialiasing; with a solid brush its cell (TextWidth x TextHeight)
-//   is filled with the brush colour first, with a clear brush the background shows through.
+// - Text alone is antialiased, everything else keeps the rules above. A text's cell
+//   (TextWidth x TextHeight) holds every Czech and Slovak letter, accents of capitals included;
+//   with a solid brush it is filled with the brush colour first, with a clear brush the
+//   background shows through.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -137,6 +140,7 @@ public:
 
 private:
     bool ready() const;
+    void setRenderHints();
     void preparePen();
     void strokeLine(QPoint from, QPoint to);
 
@@ -151,6 +155,8 @@ private:
         CanvasFont from;
         QFont font;
         std::optional<QFontMetrics> metrics;
+        int ascent = 0; // from the cell's top to the baseline
+        int height = 0;
     };
     const MadeFont& madeFont() const;
     // A drawing switches between a few fonts (names, notes, axis labels) again and again.

@@ -73,7 +73,7 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     Starty->hide();
 
     Dalsi = new QFrame(Trasa);
-    Dalsi->setGeometry(0, 15, 306, 185);
+    Dalsi->setGeometry(0, 0, 306, 185);
     Dalsi->setFrameShape(QFrame::Panel);
     Dalsi->setFrameShadow(QFrame::Raised);
     setColour(Dalsi, kPozadi);

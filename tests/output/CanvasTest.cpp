@@ -93,13 +93,19 @@ TEST_F(CanvasTest, TextStandsOnTheBrushAndMovesThePen)
     ASSERT_GT(w, 20);
     ASSERT_GT(h, 5);
     c().TextOut(15, 20, text);
-    EXPECT_EQ(drawn(), QRect(15, 20, w, h));
+    // The brush fills the cell; a smoothed letter edge may reach one pixel past its advance.
+    const QRect drawnText = drawn();
+    EXPECT_EQ(drawnText.topLeft(), QPoint(15, 20));
+    EXPECT_EQ(drawnText.height(), h);
+    EXPECT_GE(drawnText.width(), w);
+    EXPECT_LE(drawnText.width(), w + 1);
+    EXPECT_EQ(at(15 + w - 1, 20 + h - 1), QColor(233, 197, 99));
     EXPECT_EQ(c().PenPos(), QPoint(15 + w, 20));
 
     image.fill(Qt::white);
     c().TextRect(15, 20, 40, 30, 10, 18, text);
     EXPECT_EQ(drawn(), QRect(15, 20, 25, 10));
-    EXPECT_EQ(at(15, 20), QColor(233, 197, 99));
+    EXPECT_EQ(at(39, 29), QColor(233, 197, 99));
 }
 
 TEST_F(CanvasTest, PixelsAndColourValues)

@@ -107,12 +107,14 @@ protected:
             c.font.size = size;
             OtocenyText(c, x, y, angle, text);
         }
+        // Text is antialiased: its ink is the pixels at least half black.
+        const auto inked = [](QRgb p) { return qGray(p) < 128; };
         int ink = 0, matched = 0;
         for (int yy = 0; yy < ref.height(); ++yy)
             for (int xx = 0; xx < ref.width(); ++xx)
-                if (ref.pixelColor(xx, yy) == Black) {
+                if (inked(ref.pixel(xx, yy))) {
                     ++ink;
-                    matched += obraz.pixelColor(xx, yy) == Black;
+                    matched += inked(obraz.pixel(xx, yy));
                 }
         EXPECT_GT(ink, 10) << text.toStdString();
         EXPECT_EQ(matched, ink) << text.toStdString() << " at " << x << "," << y;

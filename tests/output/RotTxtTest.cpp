@@ -92,13 +92,18 @@ TEST_F(CanvasTest, RotatedTextIsInTheFontColour)
     c().brush.style = BrushStyle::Clear;
     c().font.color = QColor(0, 0, 128);
     OtocenyText(c(), 40, 100, 90, Text);
+    // Antialiased: every pixel touched is navy blended into the white, and much of it is
+    // at least half navy.
     int ink = 0;
     for (int yy = 0; yy < image.height(); ++yy)
-        for (int xx = 0; xx < image.width(); ++xx)
-            if (at(xx, yy) != QColor(Qt::white)) {
-                EXPECT_EQ(at(xx, yy), QColor(0, 0, 128));
-                ++ink;
+        for (int xx = 0; xx < image.width(); ++xx) {
+            const QColor p = at(xx, yy);
+            if (p != QColor(Qt::white)) {
+                EXPECT_EQ(p.red(), p.green());
+                EXPECT_GE(p.blue(), p.red());
+                ink += p.red() < 128;
             }
+        }
     EXPECT_GT(ink, 20);
 }
 

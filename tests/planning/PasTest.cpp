@@ -70,6 +70,23 @@ protected:
                 n += img.valid(x, y) && img.pixelColor(x, y) == barva;
         return n;
     }
+    // Text is antialiased: its ink in a colour is the pixels nearer that colour than the
+    // background it stands on.
+    static int inkoust(const QImage& img, const QRect& r, const QColor& barva, const QColor& pozadi)
+    {
+        const auto vzdalenost = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.valid(x, y)) {
+                    const QColor p = img.pixelColor(x, y);
+                    n += vzdalenost(p, barva) < vzdalenost(p, pozadi);
+                }
+        return n;
+    }
+    static int nebilych(const QImage& img, const QRect& r) { return r.width() * r.height() - pocet(img, r, Qt::white); }
     // What the text looks like when drawn alone, at the same place with the same font.
     static QImage samotnyText(const QImage& vzor, int x, int y, const QString& text, const QColor& pozadi,
                               bool tucne = false)
@@ -113,7 +130,7 @@ TEST_F(PasTest, OnePointRouteShowsStartCardAndTheChoicesAfterIt)
     const int x = (97 - mereni.TextWidth(QStringLiteral("START"))) / 2 - 4;
     const QRect box(x, 143, mereni.TextWidth(QStringLiteral("START")), mereni.TextHeight(QStringLiteral("START")));
     EXPECT_TRUE(stejne(pas(), samotnyText(pas(), x, 143, QStringLiteral("START"), BarvaKarty), box));
-    EXPECT_GT(pocet(pas(), box, BarvaTextu), 10);
+    EXPECT_GT(inkoust(pas(), box, BarvaTextu, BarvaKarty), 10);
     // No segment before the first card: the strip above the card is plain.
     EXPECT_EQ(pocet(pas(), QRect(0, 40, 27, 25), BarvaPozadi), 27 * 25);
 
@@ -170,6 +187,12 @@ TEST_F(PasTest, SixPathsFanOutSevenGiveTheList)
     EXPECT_EQ(posledni->text(1), QStringLiteral("+6m"));
     EXPECT_EQ(posledni->text(2), QStringLiteral("3.25km"));
     EXPECT_EQ(form1->CHledat->pos(), QPoint(15 + 97 + 71 + 94, 25 + 185 - 23));
+    // The panel ends above the search bar: the bar's magnifier and words show as drawn.
+    EXPECT_LE(form1->Dalsi->geometry().bottom(), 184);
+    const QRect slova(97 + 71, 185, 109, 30);
+    const QImage videt = form1->Trasa->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(stejne(videt, pas(), slova));
+    EXPECT_LT(pocet(pas(), slova, BarvaPozadi), slova.width() * slova.height() / 2) << "the bar is drawn there";
 }
 
 TEST_F(PasTest, ParallelPathsGiveTwoBarsAndMissingNeighbourNoClimb)
@@ -187,8 +210,10 @@ TEST_F(PasTest, ParallelPathsGiveTwoBarsAndMissingNeighbourNoClimb)
     EXPECT_EQ(PamVolby[3].Nazev, QStringLiteral("Nikde"));
     // The climb sits at the bar's right end: blue for B (-10 m), nothing for the missing place.
     const int x = 97 + 55 + 199;
-    EXPECT_GT(pocet(pas(), QRect(x, 1, 40, 10), Blue), 5);
-    EXPECT_EQ(pocet(pas(), QRect(x, 54 + 1, 40, 10), Blue) + pocet(pas(), QRect(x, 54 + 1, 40, 10), Red), 0);
+    EXPECT_GT(inkoust(pas(), QRect(x, 1, 40, 10), Blue, BarvaKarty), 5);
+    EXPECT_EQ(inkoust(pas(), QRect(x, 54 + 1, 40, 10), Blue, BarvaKarty)
+                  + inkoust(pas(), QRect(x, 54 + 1, 40, 10), Red, BarvaKarty),
+              0);
 }
 
 TEST_F(PasTest, CardInFirstSlotThatIsNotTheFirstPointHasNoSegmentHotSpot)
@@ -248,7 +273,7 @@ TEST_F(PasTest, ClimbSignAndColour)
             c.TextOut(43, 47, QString::fromLatin1(p.text));
         }
         EXPECT_TRUE(stejne(img, vzor, QRect(43, 47, 100, 13)));
-        EXPECT_GT(pocet(img, QRect(43, 47, 100, 13), p.barva), 10);
+        EXPECT_GT(inkoust(img, QRect(43, 47, 100, 13), p.barva, BarvaPozadi), 10);
     }
 }
 
@@ -273,16 +298,98 @@ TEST_F(PasTest, WrappedNameKeepsThreeLinesAndCutsAWideWord)
     c.font.color = BarvaTextu;
     c.font.bold = true;
     KresliZalomenyText(c, 10, 5, QStringLiteral("Horní Dolní Prostřední Malá Velká Nová Stará Ves"), 83, 13, 3);
-    EXPECT_GT(pocet(img, QRect(10, 5 + 26, 83, 13), BarvaTextu), 0) << "a third line";
-    EXPECT_EQ(pocet(img, QRect(0, 5 + 39, 120, 36), BarvaKarty) + pocet(img, QRect(0, 44, 120, 36), BarvaTextu), 0)
-        << "no fourth line";
+    EXPECT_GT(inkoust(img, QRect(10, 5 + 26, 83, 13), BarvaTextu, BarvaKarty), 0) << "a third line";
+    EXPECT_EQ(nebilych(img, QRect(0, 5 + 39, 120, 36)), 0) << "no fourth line";
 
     img.fill(Qt::white);
     KresliZalomenyText(c, 10, 5, QStringLiteral("Nejneobhospodařovávatelnějšími"), 83, 13, 3);
-    EXPECT_EQ(pocet(img, QRect(10, 5, 83, 13), BarvaKarty) + pocet(img, QRect(10, 5, 83, 13), BarvaTextu), 83 * 13)
-        << "the box is filled and the word is cut at it";
-    EXPECT_EQ(pocet(img, QRect(0, 5, 10, 13), BarvaTextu) + pocet(img, QRect(93, 5, 27, 13), BarvaTextu), 0);
-    EXPECT_EQ(pocet(img, QRect(0, 18, 120, 62), BarvaKarty), 0) << "one line only";
+    EXPECT_EQ(nebilych(img, QRect(10, 5, 83, 13)), 83 * 13) << "the box is filled and the word is cut at it";
+    EXPECT_GT(inkoust(img, QRect(10, 5, 3, 13), BarvaTextu, BarvaKarty), 0);
+    EXPECT_GT(inkoust(img, QRect(90, 5, 3, 13), BarvaTextu, BarvaKarty), 0);
+    EXPECT_EQ(nebilych(img, QRect(0, 5, 10, 13)) + nebilych(img, QRect(93, 5, 27, 13)), 0);
+    EXPECT_EQ(nebilych(img, QRect(0, 18, 120, 62)), 0) << "one line only";
+}
+
+// Names on cards and bars and the notes are drawn into boxes just one line high; every Czech
+// and Slovak letter must show whole in them, the accents of capitals included.
+TEST_F(PasTest, CzechAndSlovakLettersShowWholeInTheirBoxes)
+{
+    const QString velka = QStringLiteral("ÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ");
+    const QString mala = QStringLiteral("áäčďéěíĺľňóôŕřšťúůýž");
+    struct Pripad {
+        const char* kde;
+        const char* pismo;
+        int body;
+        bool tucne;
+        int vyska; // of a line's box
+        QString pismena;
+    };
+    // A note's line of 10 pixels leaves no room for the last row of a descender (ý), so only
+    // the letters above the baseline are asked of it.
+    const Pripad pripady[] = {
+        {"name on a card", "MS Sans Serif", 8, true, 13, velka + mala},
+        {"note", "Arial", 7, false, 10, velka + QString(mala).remove(QChar(u'ý'))},
+    };
+    const auto nahore = [](const QImage& img) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    return y;
+        return img.height();
+    };
+    for (const Pripad& p : pripady) {
+        // The letter on its own line, in its box or, for comparison, free of any box.
+        const auto kresli = [&p](const QString& text, bool voBoxu) {
+            QImage img(120, 80, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            platform::Canvas c(img);
+            c.brush.style = platform::BrushStyle::Clear;
+            c.font.name = QString::fromLatin1(p.pismo);
+            c.font.size = p.body;
+            c.font.bold = p.tucne;
+            c.font.color = BarvaTextu;
+            if (voBoxu)
+                KresliZalomenyText(c, 10, 20, text, 83, p.vyska, 1);
+            else
+                c.TextOut(10 + (83 - c.TextWidth(text)) / 2, 20, text);
+            return img;
+        };
+        for (const QChar z : p.pismena) {
+            SCOPED_TRACE(std::string(p.kde) + " " + QString(z).toStdString());
+            const QImage vBoxu = kresli(z, true);
+            EXPECT_EQ(vBoxu, kresli(z, false)) << "the box cuts nothing off";
+            if (z.isUpper()) {
+                const QImage zaklad = kresli(z.decomposition().left(1), true);
+                if (z == QChar(u'Ľ')) // its caron stands beside the letter
+                    EXPECT_NE(vBoxu, zaklad);
+                else
+                    EXPECT_LT(nahore(vBoxu), nahore(zaklad)) << "the accent shows above the capital";
+            }
+        }
+    }
+
+    // On a neighbour bar the name's box is 14 pixels high.
+    for (const QChar z : velka + mala) {
+        SCOPED_TRACE("bar " + QString(z).toStdString());
+        QImage vBoxu(260, 60, QImage::Format_RGB32), volne(260, 60, QImage::Format_RGB32);
+        vBoxu.fill(BarvaPozadi);
+        volne.fill(BarvaPozadi);
+        {
+            platform::Canvas c(vBoxu);
+            KresliVolbu(c, 0, 20, 1, z, QStringLiteral("+1 km"), QStringLiteral("+5 m"), 1);
+        }
+        {
+            platform::Canvas c(volne);
+            KresliVolbu(c, 0, 20, 1, QString(), QStringLiteral("+1 km"), QStringLiteral("+5 m"), 1);
+            c.brush.style = platform::BrushStyle::Clear;
+            c.font.name = QStringLiteral("MS Sans Serif");
+            c.font.size = 8;
+            c.font.bold = true;
+            c.font.color = BarvaTextu;
+            c.TextOut(20, 26, z);
+        }
+        EXPECT_EQ(vBoxu, volne);
+    }
 }
 
 TEST_F(PasTest, HighlightDrawnTwiceRestoresTheStrip)

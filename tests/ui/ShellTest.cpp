@@ -1,11 +1,19 @@
 // The main window's shell: frame and layout, tabs, menu bar, and the places and routes lists,
 // driven with the mouse and keys as a user would.
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -16,6 +24,7 @@
 #include "planning/Trasa.h"
 #include "planning/TrasaSoub.h"
 #include "platform/Canvas.h"
+#include "ui/Aplikace.h"
 #include "ui/Panel.h"
 #include "ui/SeznamMist.h"
 #include "ui/Start.h"
@@ -434,6 +443,72 @@ TEST_F(Shell, WindowPictures)
     EXPECT_TRUE(okno->grab().toImage().save(QDir::tempPath() + QStringLiteral("/shell-edit.png")));
     EXPECT_TRUE(okno->PopTrasa->grab().toImage().save(QDir::tempPath() + QStringLiteral("/shell-menu.png")));
     okno->PopTrasa->hide();
+}
+
+} // namespace
+
+namespace {
+
+// Answers no text, and keeps every text that reached it: installed before the program's
+// translation, it is asked only for what that translation left in English.
+class NeprelozeneTexty : public QTranslator {
+public:
+    QString translate(const char* kontext, const char* text, const char*, int) const override
+    {
+        // Key names serve shortcuts the dialogs do not show; the layout direction is a setting.
+        if (text && *text && std::strcmp(kontext, "QShortcut") != 0 && std::strcmp(text, "QT_LAYOUT_DIRECTION") != 0)
+            texty << QStringLiteral("%1: %2").arg(QString::fromLatin1(kontext), QString::fromUtf8(text));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable QStringList texty;
+};
+
+QStringList textyOkna(const QWidget& okno)
+{
+    QStringList texty;
+    for (const QLabel* l : okno.findChildren<QLabel*>())
+        texty << l->text();
+    for (const QAbstractButton* b : okno.findChildren<QAbstractButton*>())
+        texty << b->text();
+    for (const QGroupBox* g : okno.findChildren<QGroupBox*>())
+        texty << g->title();
+    return texty;
+}
+
+TEST(QtCesky, FileAndPrintDialogsSpeakCzech)
+{
+    NeprelozeneTexty anglicke;
+    QCoreApplication::installTranslator(&anglicke);
+    {
+        PrekladQt preklad;
+        ASSERT_TRUE(preklad.nacten()) << "Qt's Czech translation is not installed";
+
+        QFileDialog soubory(nullptr, QStringLiteral("Otevřít"));
+        soubory.setOption(QFileDialog::DontUseNativeDialog);
+        soubory.show();
+        QApplication::processEvents();
+        const QStringList texty = textyOkna(soubory);
+        for (const char* cesky : {"Hledat v:", "Název &souboru:", "Soubory typu:", "&Otevřít", "Zrušit"})
+            EXPECT_TRUE(texty.contains(QString::fromUtf8(cesky))) << cesky;
+
+        QPrinter tiskarna;
+        QPrintDialog tisk(&tiskarna);
+        tisk.show();
+        QApplication::processEvents();
+        const QStringList textyTisku = textyOkna(tisk);
+        for (const char* cesky : {"Tiskárna", "&Tisk", "Zrušit", "&Nastavení >>", "Oboustranný tisk"})
+            EXPECT_TRUE(textyTisku.contains(QString::fromUtf8(cesky))) << cesky;
+        tisk.hide();
+        soubory.hide();
+    }
+    QCoreApplication::removeTranslator(&anglicke);
+    EXPECT_TRUE(anglicke.texty.isEmpty()) << anglicke.texty.join(QStringLiteral("\n")).toStdString();
+
+    // Without the translation in place, Qt speaks English again.
+    QFileDialog soubory;
+    soubory.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_TRUE(textyOkna(soubory).contains(QStringLiteral("Look in:")));
 }
 
 } // namespace
