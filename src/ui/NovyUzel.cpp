@@ -1593,3 +1593,10 @@ void TFUzel::showEvent(QShowEvent* e)
         SVyska->setFocus();
 }
 
+void TFUzel::setVisible(bool visible)
+{
+    // After the dialog's own showing, which selects the text of the field with the focus.
+    QDialog::setVisible(visible);
+    if (visible)
+        UkazOdZacatku(ENazev);
+}

@@ -200,6 +200,7 @@ public:
     // The "..." buttons: a picked file's reference into EObr or EText.
     void BOtevriObrazekClick();
     void BOtevriTextClick();
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;

@@ -293,6 +293,23 @@ TEST_F(NovyUzel, FieldsKeepWhatIsTypedAndTheirValuesBetweenShowings)
     EXPECT_EQ(dialog.EObr->text(), dlouhy);
 }
 
+TEST_F(NovyUzel, LongNameIsShownFromItsFirstLetter)
+{
+    const QString nazev = QString::fromUtf8("Studánka pod Kopanou u Horní Lhoty");
+    dialog.ENazev->setText(nazev);
+    ASSERT_GT(dialog.ENazev->fontMetrics().horizontalAdvance(nazev), dialog.ENazev->width());
+    ASSERT_EQ(dialog.ENazev->cursorPosition(), nazev.size());
+    int kurzor = -1;
+    int levyOkraj = -1;
+    ukaz(uprava, [&] {
+        dialog.ENazev->grab(); // painting scrolls the text to show the cursor
+        kurzor = dialog.ENazev->cursorPosition();
+        levyOkraj = dialog.ENazev->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    });
+    EXPECT_EQ(kurzor, 0);
+    EXPECT_LT(levyOkraj, 8) << "the text begins at the field's left edge";
+}
+
 TEST_F(NovyUzel, StoredElevationThatIsNoWholeNumberIsShownAndAccepted)
 {
     // The caller puts the stored text in as it is; the user sees it and may correct it.
