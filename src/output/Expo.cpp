@@ -61,7 +61,7 @@ QByteArray BmpBajty(const QImage& obrazek)
     const qsizetype radek = (qsizetype(w) * 3 + 3) & ~qsizetype(3);
     constexpr int hlavicka = 14 + 40;
     const qsizetype data = radek * h;
-    QByteArray out(hlavicka + data, '\0');
+    QByteArray out(hlavicka + data, Qt::Uninitialized);
     char* p = out.data();
     // File header.
     *p++ = 'B';
@@ -81,7 +81,7 @@ QByteArray BmpBajty(const QImage& obrazek)
     zapis32(p, 3780);
     zapis32(p, 0);
     zapis32(p, 0);
-    // Pixels: B, G, R per pixel, each row padded to four bytes (the padding is already 0).
+    // Pixels: B, G, R per pixel, each row padded to four bytes with zeros.
     for (int y = 0; y < h; ++y) {
         const auto* zdroj = reinterpret_cast<const QRgb*>(rgb.constScanLine(h - 1 - y));
         auto* cil = reinterpret_cast<unsigned char*>(p + qsizetype(y) * radek);
@@ -92,6 +92,8 @@ QByteArray BmpBajty(const QImage& obrazek)
             cil[2] = static_cast<unsigned char>(qRed(c));
             cil += 3;
         }
+        for (qsizetype i = qsizetype(w) * 3; i < radek; ++i)
+            *cil++ = 0;
     }
     return out;
 }

@@ -124,7 +124,7 @@ protected:
     {
         kroky.pridej([naDialog](QWidget* w) {
             w->activateWindow();
-            QTest::qWaitForWindowActive(w);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
             naDialog(w);
         });
         MExportDoObrazkuClick();
