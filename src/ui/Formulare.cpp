@@ -4,6 +4,9 @@
 #include "database/Databaze.h"
 #include "database/Nacitani.h"
 #include "output/Profil.h"
+#include "output/okna/Expo.h"
+#include "output/okna/Ozi.h"
+#include "output/okna/Ukazka.h"
 #include "output/Stat.h"
 #include "planning/Hledej.h"
 #include "planning/Hooks.h"
@@ -25,14 +28,15 @@ bool VytvorFormulare(int dpi)
         return false;
     InstalujProfil();
     // In this order, with the windows still to come in their places:
-    //  FExport
+    FExport = new TFExport(form1);
     FUzelHrana = new TFUzelHrana(form1);
     InstalujUzelHranu();
     FUzel = new TFUzel(form1);
     FHrana = new TFHrana(form1);
     //  FTrasa
     FOblast = new TFOblast(form1);
-    //  FDenik, FUkazka
+    //  FDenik
+    FUkazka = new TFUkazka(form1);
     About = new TAbout(form1);
     FStatistika = new TFStatistika(form1);
     FCekej = new TFCekej(form1);
@@ -61,6 +65,9 @@ void ZrusFormulare()
     FHrana = nullptr;
     FUzel = nullptr;
     FUzelHrana = nullptr;
+    FUkazka = nullptr;
+    FExport = nullptr;
+    ZapomenUlozOzi();
     UzelHranaHook = nullptr;
 }
 
