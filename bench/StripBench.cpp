@@ -8,7 +8,7 @@
 
 #include "Priprava.h"
 #include "database/Model.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "ui/Panel.h"
 

@@ -9,15 +9,6 @@
 #include "database/Model.h"
 #include "database/Oznameni.h"
 
-// Redraw of the elevation profile.
-inline std::function<void()> ObnovProfilHook;
-inline void ObnovProfil() { if (ObnovProfilHook) ObnovProfilHook(); }
-
-// Whether the region's loading window is on screen; while it is, filling the start list steps
-// its progress bar (database/Hooks.h) by 4 per place. Set by the loading window.
-inline std::function<bool()> NacitaniZobrazenoHook;
-inline bool NacitaniZobrazeno() { return NacitaniZobrazenoHook && NacitaniZobrazenoHook(); }
-
 // The connected-place dialog FUzelHrana: a new place joined by a new path to the route's last
 // place, or such a pair edited. The caller fills every field (the dialog keeps its controls'
 // values between showings), the hook copies them into the controls, shows the dialog modally,

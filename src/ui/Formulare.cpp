@@ -4,7 +4,7 @@
 #include "database/Databaze.h"
 #include "database/Nacitani.h"
 #include "output/Profil.h"
-#include "output/Stat.h"
+#include "output/okna/Stat.h"
 #include "planning/Hledej.h"
 #include "planning/Hooks.h"
 #include "ui/Faq.h"
@@ -23,7 +23,6 @@ bool VytvorFormulare(int dpi)
     form1 = new Tform1;
     if (!form1->FormCreate(dpi))
         return false;
-    InstalujProfil();
     // In this order, with the windows still to come in their places:
     //  FExport
     FUzelHrana = new TFUzelHrana(form1);

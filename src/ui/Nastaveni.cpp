@@ -150,7 +150,6 @@ TFNast::TFNast(QWidget* parent) : QDialog(parent)
 
     zdrojNastaveni = this;
     NastavZdrojNastaveni(this);
-    DejNastaveniZobrazeni = [] { return zdrojNastaveni->Zobrazeni(); };
 }
 
 TFNast::~TFNast()
@@ -158,7 +157,6 @@ TFNast::~TFNast()
     if (zdrojNastaveni == this) {
         zdrojNastaveni = nullptr;
         NastavZdrojNastaveni(nullptr);
-        DejNastaveniZobrazeni = nullptr;
     }
     if (FNast == this)
         FNast = nullptr;
@@ -177,8 +175,7 @@ void TFNast::BOKClick()
 {
     setWindowTitle(QStringLiteral("OK"));
     accept();
-    if (ZalozkaMistZobrazenaHook && ZalozkaMistZobrazenaHook() && NactiSeznamMistHook)
-        NactiSeznamMistHook();
+    Upozorneni().NastaveniZmenena();
     ObnovProfil();
 }
 

@@ -26,6 +26,8 @@ public:
 
     void SitVymazana() override;
     void TrasaUpravena() override;
+    void ProfilZastaral() override;
+    void NastaveniZmenena() override;
 
     // Route-building tab: the strip panel and what lies on it.
     QWidget* Trasa = nullptr;

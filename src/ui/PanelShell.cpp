@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "art/Art.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/TrasaSoub.h"
 #include "ui/Nastaveni.h"
 #include "ui/Panel.h"
 #include "ui/PanelVzhled.h"
@@ -160,10 +160,6 @@ void Tform1::vytvorShell()
         s->hide();
         s->onClick = [this, s] { LTrasyClick(s); };
     }
-
-    // The settings dialog refills the places list when the coordinate format changes.
-    ZalozkaMistZobrazenaHook = [] { return form1 && !form1->Mista->isHidden(); };
-    NactiSeznamMistHook = [] { NactiSeznamMist(); };
 }
 
 void Tform1::vytvorRam()

@@ -17,7 +17,7 @@
 #include "database/Texty.h"
 #include "planning/Hledej.h"
 #include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "planning/UpravaNavazujiciho.h"
 #include "platform/Cp1250.h"

@@ -136,8 +136,6 @@ TEST_F(ModelTest, EmptyingFreesEverythingClearsTheSearchComboFlagsAndSelections)
 TEST_F(ModelTest, UnsetHooksDoNothing)
 {
     NastavOznameni(nullptr);
-    NastavPrubehHook = nullptr;
-    KrokPrubehuHook = nullptr;
     EXPECT_NO_THROW(VymazDatabazi());
     EXPECT_NO_THROW(NastavPrubeh(10));
     EXPECT_NO_THROW(KrokPrubehu());

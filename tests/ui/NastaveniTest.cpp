@@ -36,9 +36,6 @@ protected:
     void TearDown() override
     {
         platform::SettingsStore().clear();
-        ObnovProfilHook = nullptr;
-        ZalozkaMistZobrazenaHook = nullptr;
-        NactiSeznamMistHook = nullptr;
     }
 
     static void uloz(const QString& nazev, const QString& text)
@@ -240,14 +237,21 @@ TEST_F(Nastaveni, OkRefreshesAndCloseBoxOnlyKeepsTheChanges)
 {
     TFNast d;
     FNast = &d;
-    int profil = 0, mista = 0;
-    bool mistaZobrazena = true;
-    ObnovProfilHook = [&] { ++profil; };
-    ZalozkaMistZobrazenaHook = [&] { return mistaZobrazena; };
-    NactiSeznamMistHook = [&] {
-        ++mista;
-        EXPECT_EQ(FormatujSouradnici(false, 49.5), FormatStupnu(2, false, false, 49.5));
-    };
+    // The main window refills its places list, when that shows, at the notification.
+    struct Okno : testsupport::Notifications {
+        bool mistaZobrazena = true;
+        int mista = 0;
+        void NastaveniZmenena() override
+        {
+            if (!mistaZobrazena)
+                return;
+            ++mista;
+            EXPECT_EQ(FormatujSouradnici(false, 49.5), FormatStupnu(2, false, false, 49.5));
+        }
+    } okno;
+    const int& profil = okno.profiles;
+    const int& mista = okno.mista;
+    bool& mistaZobrazena = okno.mistaZobrazena;
 
     zaModalnim([](QWidget* w) {
         auto* n = static_cast<TFNast*>(w);

@@ -8,14 +8,15 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <memory>
 
 #include "TestSupport.h"
 #include "database/Model.h"
 #include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
 #include "platform/SpinEdit.h"
@@ -58,7 +59,7 @@ protected:
         PrvniZobrazeny = 1;
         okno = std::make_unique<Tform1>();
         form1 = okno.get();
-        ObnovProfilHook = [this] { ++profily; };
+        oznameni.emplace();
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     }
@@ -66,7 +67,7 @@ protected:
     {
         if (QWidget* p = QApplication::activePopupWidget())
             p->close();
-        ObnovProfilHook = nullptr;
+        oznameni.reset();
         UzelHranaHook = nullptr;
         platform::setMessageResponder(nullptr);
         FUzel = nullptr;
@@ -195,7 +196,7 @@ protected:
     std::unique_ptr<TFHrana> hrana;
     QStringList otazky;
     std::unique_ptr<Tform1> okno;
-    int profily = 0;
+    std::optional<testsupport::Notifications> oznameni;
 };
 
 TEST_F(PasOvladaniTest, TypingInTheStartEditCompletesBackspaceShortensEnterStarts)
@@ -249,7 +250,7 @@ TEST_F(PasOvladaniTest, LeftClickOnANeighbourBarAppendsItMiddleButtonOnlyArms)
 {
     sit();
     zacniV("Brno");
-    profily = 0;
+    oznameni->profiles = 0;
     const TObdelnik* b = volba("Tišnov");
     ASSERT_NE(b, nullptr);
     QTest::mousePress(okno->ImTrasa, Qt::MiddleButton, {}, stred(*b));
@@ -263,7 +264,7 @@ TEST_F(PasOvladaniTest, LeftClickOnANeighbourBarAppendsItMiddleButtonOnlyArms)
     EXPECT_EQ(trasa(), (QStringList{"Brno", "Tišnov"}));
     EXPECT_EQ(PamBody[2].Nazev, QStringLiteral("Tišnov"));
     EXPECT_NE(volba("Hrad"), nullptr); // the choices now go on from Tišnov
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
     EXPECT_FALSE(okno->MUlozit->isEnabled()); // an unnamed route
 }
 
@@ -363,21 +364,21 @@ TEST_F(PasOvladaniTest, ClicksOnCardsAndSegmentsOpenThePlaceAndPathDialogs)
                 qobject_cast<TFHrana*>(w)->PotvrditHranu();
         });
     };
-    profily = 0;
+    oznameni->profiles = 0;
 
     zavri(true);
     QTest::mouseClick(okno->ImTrasa, Qt::RightButton, {}, stred(PamBody[1].Obdelnik));
     EXPECT_EQ(VybranyUzel, NajdiUzel("Brno"));
-    EXPECT_EQ(profily, 1); // accepted: redrawn
+    EXPECT_EQ(oznameni->profiles, 1); // accepted: redrawn
     zavri(false);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamBody[2].Obdelnik));
-    EXPECT_EQ(profily, 1); // the new-place dialog was not accepted
+    EXPECT_EQ(oznameni->profiles, 1); // the new-place dialog was not accepted
     zavri(false);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamHrany[3].Obdelnik));
-    EXPECT_EQ(profily, 1); // the path dialog was cancelled
+    EXPECT_EQ(oznameni->profiles, 1); // the path dialog was cancelled
     zavri(true);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamHrany[2].Obdelnik));
-    EXPECT_EQ(profily, 2);
+    EXPECT_EQ(oznameni->profiles, 2);
     EXPECT_EQ(VybranyUzel, NajdiUzel("Kuřim"));
     EXPECT_EQ(VybranyUzel2, nullptr);
     EXPECT_NE(NajdiHranu("Kuřim", "Ztracené"), nullptr);

@@ -20,9 +20,9 @@
 #include "TestSupport.h"
 #include "database/Model.h"
 #include "planning/Hledej.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/Canvas.h"
 #include "ui/Aplikace.h"
 #include "ui/Panel.h"
@@ -159,8 +159,8 @@ TEST_F(Shell, LayoutFollowsTheWindowSizeAndKeepsTheFrameClosed)
 
 TEST_F(Shell, ResizeRedrawsTheProfileOfARouteOnly)
 {
-    int profily = 0;
-    ObnovProfilHook = [&] { ++profily; };
+    testsupport::Notifications oznameni;
+    int& profily = oznameni.profiles;
     okno->resize(700, 450);
     EXPECT_EQ(profily, 0);
     misto("A", 1);
@@ -171,7 +171,6 @@ TEST_F(Shell, ResizeRedrawsTheProfileOfARouteOnly)
     profily = 0;
     okno->resize(900, 500);
     EXPECT_EQ(profily, 1);
-    ObnovProfilHook = nullptr;
 }
 
 TEST_F(Shell, TabSwitchShowsOnePanelWithItsButtons)

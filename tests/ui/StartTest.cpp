@@ -15,7 +15,7 @@
 #include "database/SouborIni.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/DateFormat.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"

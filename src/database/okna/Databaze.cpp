@@ -17,7 +17,7 @@
 #include "database/Texty.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/Messages.h"
 #include "ui/Panel.h"

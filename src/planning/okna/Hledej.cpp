@@ -10,7 +10,7 @@
 #include "database/SouborIni.h"
 #include "database/Texty.h"
 #include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "ui/Panel.h"
 

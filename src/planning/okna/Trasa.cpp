@@ -5,7 +5,7 @@
 #include "database/Model.h"
 #include "database/Texty.h"
 #include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "platform/Convert.h"
 #include "ui/Panel.h"

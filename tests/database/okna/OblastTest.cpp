@@ -15,7 +15,7 @@
 
 #include "TestSupport.h"
 #include "database/okna/Databaze.h"
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "database/KatalogOblasti.h"
 #include "database/Model.h"
 #include "database/okna/Nacitani.h"
@@ -326,7 +326,8 @@ TEST_F(OblastTest, OpeningARegionSavesTheOldOneAndLoadsTheNew)
     EXPECT_FALSE(nacitani->isVisible());
     EXPECT_EQ(nacitani->Proces->maximum(), 5 * mist + cest);
     EXPECT_EQ(nacitani->Proces->value(), nacitani->Proces->maximum());
-    EXPECT_FALSE(KrokPrubehuHook) << "the bar is stepped only while its window is up";
+    EXPECT_EQ(&Upozorneni(), static_cast<Oznameni*>(okno.get()))
+        << "the bar is stepped only while its window is up";
     EXPECT_FALSE(NacitaniZobrazeno());
 }
 

@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "database/Model.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/Error.h"
 #include "platform/IniStore.h"
 #include "platform/Messages.h"
@@ -67,12 +67,10 @@ protected:
         JmenoTrasy.clear();
         PrvniZobrazeny = 1;
         ListTrasyKlic = 1;
-        UlozTrasuJakoHook = nullptr;
     }
     void TearDown() override
     {
         platform::setMessageResponder(nullptr);
-        UlozTrasuJakoHook = nullptr;
         form1 = nullptr;
         window.reset();
         Hrany.clear();
@@ -473,11 +471,12 @@ TEST_F(TrasaSoubTest, UnnamedRouteAsksToSaveAs)
     };
     for (const auto& c : cases) {
         shown.clear();
-        bool dialogShown = false;
-        if (c.dialog)
-            UlozTrasuJakoHook = [&, r = *c.dialog] { dialogShown = true; return r; };
-        else
-            UlozTrasuJakoHook = nullptr;
+        // The save-as dialog answers through the notifications; without one, "cancelled".
+        std::optional<testsupport::Notifications> dialog;
+        if (c.dialog) {
+            dialog.emplace();
+            dialog->saveAs = *c.dialog;
+        }
         setRoute(names({"A"}));
         answer({c.answer});
         EXPECT_EQ(UlozitZmenyTrasy(), c.result);
@@ -485,7 +484,7 @@ TEST_F(TrasaSoubTest, UnnamedRouteAsksToSaveAs)
         EXPECT_EQ(shown[0].text, question);
         EXPECT_EQ(shown[0].kind, MsgKind::Confirmation);
         EXPECT_EQ(shown[0].buttons, MsgButtons::YesNoCancel);
-        EXPECT_EQ(dialogShown, c.dialogShown);
+        EXPECT_EQ(dialog && dialog->saveAsShown == 1, c.dialogShown);
     }
 
     // An empty unnamed route goes without a question.

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "database/Model.h"
-#include "output/Stat.h"
-#include "output/Tisk.h"
+#include "output/okna/Stat.h"
+#include "output/okna/Tisk.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
 #include "platform/Error.h"

@@ -5,11 +5,10 @@
 #include <QDir>
 #include <memory>
 
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "database/Model.h"
 #include "TestSupport.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "platform/Canvas.h"
 #include "platform/Error.h"
@@ -32,8 +31,6 @@ protected:
     }
     void TearDown() override
     {
-        NacitaniZobrazenoHook = nullptr;
-        KrokPrubehuHook = nullptr;
         form1 = nullptr;
         okno.reset();
         BodyTrasy.clear();
@@ -441,9 +438,9 @@ TEST_F(PasTest, StartListIsFilledOnceSortedAndStepsTheLoadingWindow)
     misto(QStringLiteral("Žďár"), "570", 3);
     misto(QStringLiteral("Čeladná"), "", 5);
     misto(QStringLiteral("Adamov"), "250", 2);
-    int kroky = 0;
-    NacitaniZobrazenoHook = [] { return true; };
-    KrokPrubehuHook = [&] { ++kroky; };
+    testsupport::Notifications nacitani;
+    const int& kroky = nacitani.progress;
+    nacitani.loadingShown = true;
     NaplnStarty();
     EXPECT_EQ(kroky, 12);
     EXPECT_FALSE(form1->Starty->isHidden());
@@ -460,7 +457,7 @@ TEST_F(PasTest, StartListIsFilledOnceSortedAndStepsTheLoadingWindow)
 
     // Unchanged places: the list is kept, and the loading window is not stepped again.
     misto(QStringLiteral("Brno"), "230");
-    NacitaniZobrazenoHook = nullptr;
+    nacitani.loadingShown = false;
     NaplnStarty();
     EXPECT_EQ(list->rowCount(), 4);
     ZmenaUzlu = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/Model.h"
+#include "TestSupport.h"
 #include "planning/Hledej.h"
 #include "planning/Hooks.h"
 #include "planning/Trasa.h"
@@ -130,6 +131,8 @@ protected:
         BodyTrasy.clear();
         JmenoTrasy.clear();
         form1->MUlozit->setEnabled(false);
+        // The profile is asked for, not drawn: these routes need not have numbers as heights.
+        oznameni.emplace();
         nastaveni = NastaveniHledani{};
         zdroj.n = &nastaveni;
         NastavZdrojNastaveni(&zdroj);
@@ -140,6 +143,7 @@ protected:
     }
     void TearDown() override
     {
+        oznameni.reset();
         platform::setMessageResponder(nullptr);
         NastavZdrojNastaveni(nullptr);
         Uzly.clear();
@@ -179,6 +183,7 @@ protected:
         NastaveniHledani Hledani() const override { return *n; }
     } zdroj;
     std::vector<QString> zpravy;
+    std::optional<testsupport::Notifications> oznameni;
 };
 
 // ---- the fast search equals the literal one --------------------------------------------------

@@ -1,4 +1,4 @@
-#include "Stat.h"
+#include "output/okna/Stat.h"
 
 #include <QFont>
 #include <QPalette>

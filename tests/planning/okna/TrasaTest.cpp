@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <memory>
 
 #include "database/Model.h"
 #include "TestSupport.h"
 #include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "ui/NovyUzel.h"
 #include "ui/Panel.h"
@@ -25,7 +26,7 @@ protected:
         okno = std::make_unique<Tform1>();
         form1 = okno.get();
         NovaTrasa();
-        ObnovProfilHook = [this] { ++profily; };
+        oznameni.emplace();
         // A chain A - B - C - ... - J with 1 km between neighbours, and a side place.
         for (const char* n : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"})
             misto(n, "300");
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        ObnovProfilHook = nullptr;
+        oznameni.reset();
         UzelHranaHook = nullptr;
         form1 = nullptr;
         okno.reset();
@@ -86,7 +87,7 @@ protected:
     }
 
     std::unique_ptr<Tform1> okno;
-    int profily = 0;
+    std::optional<testsupport::Notifications> oznameni;
 };
 
 TEST_F(TrasaTest, NewRouteClearsStateCaptionAndPictures)
@@ -135,7 +136,7 @@ TEST_F(TrasaTest, StartListStartsTheRouteFromTheSelectedPlace)
     EXPECT_EQ(PamBody[1].Nazev, QStringLiteral("C"));
     EXPECT_EQ(PocetVoleb, 3) << "B, D and the new place";
     EXPECT_EQ(PrvniZobrazeny, 1);
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
     EXPECT_FALSE(form1->MUlozit->isEnabled());
 }
 
@@ -196,7 +197,7 @@ TEST_F(TrasaTest, NextPlaceListAppendsAndShowsTheEnd)
     EXPECT_EQ(PocetKaret, 2);
     EXPECT_EQ(PrvniZobrazeny, 1);
     EXPECT_FALSE(form1->MUlozit->isEnabled()) << "an unnamed route never enables saving";
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
 }
 
 TEST_F(TrasaTest, AppendRemoveAndReverseEnableSavingOnlyForANamedRoute)
@@ -227,11 +228,11 @@ TEST_F(TrasaTest, AppendRemoveAndReverseEnableSavingOnlyForANamedRoute)
 TEST_F(TrasaTest, ReversingOnePointDoesNothing)
 {
     trasa({"D"}, QStringLiteral("Okruh"));
-    const int kresleno = profily;
+    const int kresleno = oznameni->profiles;
     OtocTrasu();
     EXPECT_EQ(body(), QStringList({"D"}));
     EXPECT_FALSE(form1->MUlozit->isEnabled());
-    EXPECT_EQ(profily, kresleno);
+    EXPECT_EQ(oznameni->profiles, kresleno);
 }
 
 TEST_F(TrasaTest, RemovingDownToNoneReturnsToTheStartPanel)
