@@ -34,13 +34,13 @@ public:
     Prepinac(const QString& text, QWidget* parent) : QRadioButton(text, parent)
     {
         setAutoExclusive(false);
-        connect(this, &QAbstractButton::toggled, this, [this](bool zapnuto) {
+        connect(this, &QAbstractButton::toggled, this, ui::Hlidane([this](bool zapnuto) {
             if (!zapnuto)
                 return;
             for (auto* jiny : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
                 if (jiny != this)
                     jiny->setChecked(false);
-        });
+        }));
     }
 
 protected:

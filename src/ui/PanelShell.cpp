@@ -16,6 +16,7 @@
 #include "ui/PanelVzhled.h"
 #include "ui/SeznamMist.h"
 #include "ui/Start.h"
+#include "ui/Hlidej.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void Tform1::vytvorSeznamy()
     upravSeznam(ListTrasy, Cesty);
     ListTrasy->setColumnWidth(0, 0);
     zarovnejZahlavi(ListTrasy, 2, Qt::AlignRight);
-    connect(ListTrasy->header(), &QHeaderView::sectionClicked, this, &Tform1::ListTrasyColumnClick);
+    connect(ListTrasy->header(), &QHeaderView::sectionClicked, this, ui::Hlidane([this](int sloupec) { ListTrasyColumnClick(sloupec); }));
     new FiltrUdalosti(ListTrasy->viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseMove)
             ListTrasyMouseMove();
@@ -226,7 +227,7 @@ void Tform1::vytvorSeznamy()
     zarovnejZahlavi(ListMista, 3, Qt::AlignRight);
     zarovnejZahlavi(ListMista, 4, Qt::AlignHCenter);
     zarovnejZahlavi(ListMista, 5, Qt::AlignHCenter);
-    connect(ListMista->header(), &QHeaderView::sectionClicked, this, &Tform1::ListMistaColumnClick);
+    connect(ListMista->header(), &QHeaderView::sectionClicked, this, ui::Hlidane([this](int sloupec) { ListMistaColumnClick(sloupec); }));
     new FiltrUdalosti(ListMista->viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseMove)
             ListMistaMouseMove();
@@ -271,7 +272,7 @@ void Tform1::vytvorSeznamy()
 void Tform1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FormResize();
+    ui::Hlidej([this] { FormResize(); });
 }
 
 void Tform1::FormResize()

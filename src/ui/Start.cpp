@@ -258,11 +258,13 @@ void Tform1::closeEvent(QCloseEvent* event)
         QWidget::closeEvent(event);
         return;
     }
-    if (!FormCloseQuery()) {
+    // A route that cannot be saved keeps the window open, with the error shown.
+    bool zavrit = false;
+    if (!ui::Hlidej([&] { zavrit = FormCloseQuery(); }) || !zavrit) {
         event->ignore();
         return;
     }
-    FormClose();
+    ui::Hlidej([this] { FormClose(); });
     event->accept();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "ui/Panel.h"
+#include "ui/Hlidej.h"
 
 namespace {
 std::exception_ptr chybaNacitani;
@@ -49,7 +50,7 @@ TFNacitani::TFNacitani(QWidget* parent)
     casovac_ = new QTimer(this);
     casovac_->setSingleShot(true);
     casovac_->setInterval(10);
-    connect(casovac_, &QTimer::timeout, this, &TFNacitani::spust);
+    connect(casovac_, &QTimer::timeout, this, ui::Hlidane([this] { spust(); }));
 }
 
 class TFNacitani::Prubeh : public PredavaneOznameni {
