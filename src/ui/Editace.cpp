@@ -8,7 +8,6 @@
 
 #include "database/Model.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
 #include "planning/okna/Pas.h"
 #include "planning/UpravaNavazujiciho.h"
 #include "platform/Convert.h"

@@ -13,7 +13,6 @@
 
 #include "TestSupport.h"
 #include "database/Model.h"
-#include "planning/Hooks.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "planning/okna/TrasaSoub.h"

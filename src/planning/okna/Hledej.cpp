@@ -9,7 +9,6 @@
 
 #include "database/SouborIni.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "ui/Panel.h"

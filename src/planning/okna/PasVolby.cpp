@@ -14,7 +14,6 @@
 #include "database/Oznameni.h"
 #include "database/Model.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
 #include "planning/Symboly.h"
 #include "planning/Trasa.h"
 #include "ui/Panel.h"

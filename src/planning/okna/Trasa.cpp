@@ -5,6 +5,7 @@
 #include "database/Model.h"
 #include "database/Texty.h"
 #include "planning/Hooks.h"
+#include "ui/Editace.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "platform/Convert.h"

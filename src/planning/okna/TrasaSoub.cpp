@@ -4,7 +4,6 @@
 
 #include "database/Model.h"
 #include "database/Oznameni.h"
-#include "planning/Hooks.h"
 #include "planning/Trasa.h"
 #include "planning/okna/Pas.h"
 #include "planning/okna/Trasa.h"

@@ -21,7 +21,6 @@
 #include "database/okna/Nacitani.h"
 #include "database/SouborBin.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
 #include "planning/Trasa.h"
 #include "platform/Error.h"
 #include "platform/okna/ImageBox.h"

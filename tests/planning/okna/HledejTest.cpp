@@ -12,7 +12,6 @@
 #include "database/Model.h"
 #include "TestSupport.h"
 #include "planning/Hledej.h"
-#include "planning/Hooks.h"
 #include "planning/Trasa.h"
 #include "platform/Convert.h"
 #include "platform/Error.h"
