@@ -1,137 +1,29 @@
-#include <gtest/gtest.h>
+// The route commands on the route file, with the main window's menu items, caption and lists.
+#include "../TrasaSoubFixture.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <memory>
-#include <optional>
-
-#include "TestSupport.h"
-#include "database/Model.h"
-#include "planning/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
-#include "platform/Error.h"
-#include "platform/IniStore.h"
-#include "platform/Messages.h"
+#include "platform/okna/ListView.h"
 #include "ui/Panel.h"
 
-using platform::MessageShown;
-using platform::MsgButtons;
-using platform::MsgKind;
-using platform::MsgResult;
+using namespace trasasoub;
 
 namespace {
 
-// "Čertův mlýn" in code page 1250.
-const QByteArray kCertuvCp = QByteArray("\xC8" "ert\xF9v ml\xFD" "n");
-const QString kCertuv = QStringLiteral("Čertův mlýn");
-
-QByteArray lines(std::initializer_list<const char*> ls)
-{
-    QByteArray out;
-    for (const char* l : ls)
-        out += QByteArray(l) + "\r\n";
-    return out;
-}
-
-QStringList names(std::initializer_list<const char*> ns)
-{
-    QStringList out;
-    for (const char* n : ns)
-        out << QString::fromUtf8(n);
-    return out;
-}
-
-QStringList routePoints()
-{
-    QStringList out;
-    for (const TBod& b : BodyTrasy)
-        out << b.Nazev;
-    return out;
-}
-
-void setRoute(const QStringList& points)
-{
-    BodyTrasy.clear();
-    for (const QString& p : points)
-        BodyTrasy.push_back(TBod{p});
-}
-
-class TrasaSoubTest : public ::testing::Test {
+class TrasaSoubTest : public TrasaSoubZaklad {
 protected:
-    void SetUp() override
-    {
-        JmenoOblasti = QStringLiteral("Beskydy");
-        Uzly.clear();
-        Hrany.clear();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        PrvniZobrazeny = 1;
-        ListTrasyKlic = 1;
-    }
     void TearDown() override
     {
-        platform::setMessageResponder(nullptr);
         form1 = nullptr;
         window.reset();
-        Hrany.clear();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-    }
-
-    QString trs() const { return prog.file("Beskydy/Beskydy.Trs"); }
-    void write(const QByteArray& bytes) const { testsupport::writeBytes(trs(), bytes); }
-    QByteArray bytes() const { return testsupport::readBytes(trs()); }
-    QString value(const QString& section, const QString& key) const
-    {
-        return platform::IniStore(trs()).readString(section, key, QStringLiteral("<none>"));
+        TrasaSoubZaklad::TearDown();
     }
     void withWindow()
     {
         window = std::make_unique<Tform1>();
         form1 = window.get();
     }
-    // The messages shown until the end of the test, each answered with the next answer.
-    void answer(std::vector<MsgResult> answers)
-    {
-        platform::setMessageResponder([this, answers, i = std::size_t(0)](const MessageShown& m) mutable {
-            shown.push_back(m);
-            return i < answers.size() ? answers[i++] : MsgResult::Cancel;
-        });
-    }
-
-    testsupport::ProgramFolder prog;
     std::unique_ptr<Tform1> window;
-    std::vector<MessageShown> shown;
 };
-
-// Four routes; route 2 is longer and route 4 has a description.
-const QByteArray kFourRoutes = lines({"[Zaklad]", "Pocet=4", "", "[1]", "Nazev=Jedna", "Pocet=1", "1=A", "",
-                                      "[2]", "Nazev=Dva", "Pozn=druha", "Pocet=5", "1=A", "2=B", "3=C", "4=D", "5=E", "",
-                                      "[3]", "Nazev=Tri", "Pocet=0", "",
-                                      "[4]", "Nazev=Ctyri", "Pozn=ctvrta", "Pocet=3", "1=X", "2=Y", "3=Z", "7=stale"});
-
-TEST_F(TrasaSoubTest, RouteFileLiesInTheRegionFolderFoundIgnoringCase)
-{
-    EXPECT_EQ(SouborTras(), prog.path() + "Beskydy/Beskydy.Trs");
-    testsupport::writeBytes(prog.file("Beskydy/beskydy.TRS"), lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=Okruh"}));
-    EXPECT_EQ(SouborTras(), prog.path() + "Beskydy/beskydy.TRS");
-    ASSERT_EQ(UlozeneTrasy().size(), 1u);
-    EXPECT_EQ(UlozeneTrasy()[0].Nazev, "Okruh");
-}
-
-TEST_F(TrasaSoubTest, NamesMatchIgnoringCp1250CaseAndTheLowerSectionWins)
-{
-    // Section 2 stands first in the file, yet section 1 wins for a name both hold.
-    write(lines({"[Zaklad]", "Pocet=3", "[2]", "Nazev=OKRUH", "[1]", "Nazev=okruh"})
-          + "[3]\r\nNazev=" + kCertuvCp + "\r\n");
-    const platform::IniStore ini(trs());
-    const struct { const char* name; int section; } cases[] = {
-        {"Čertův mlýn", 3}, {"čertův mlýn", 3}, {"ČERTŮV MLÝN", 3}, {"čERTŮV mLÝN", 3},
-        {"Certuv mlyn", 0}, {"Okruh", 1}, {"OKRUH", 1}, {"Okruh ", 0}, {"", 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(NajdiTrasu(ini, QString::fromUtf8(c.name)), c.section) << c.name;
-}
 
 TEST_F(TrasaSoubTest, OpeningInOtherCaseKeepsTheCallersNameAndSavesIntoTheSameSection)
 {
@@ -189,41 +81,6 @@ TEST_F(TrasaSoubTest, SavingShorterRouteOverStoredOneKeepsOldKeysAndDescription)
 
 // Long routes, as large as one that once took the better part of a minute to save and list,
 // are saved, read, measured, shortened and moved.
-TEST_F(TrasaSoubTest, LongRoutes)
-{
-    constexpr int n = 30000;
-    QStringList dlouha, druha;
-    for (int j = 1; j <= n; ++j) {
-        dlouha << QStringLiteral("Místo %1").arg(j);
-        druha << QStringLiteral("Jiné %1").arg(j);
-    }
-    UlozTrasuDoSouboru(QStringLiteral("Dlouhá"), QString(), dlouha);
-    UlozTrasuDoSouboru(QStringLiteral("Druhá"), QStringLiteral("popis"), druha);
-    std::vector<UlozenaTrasa> trasy = UlozeneTrasy();
-    ASSERT_EQ(trasy.size(), 2u);
-    EXPECT_EQ(trasy[0].Body, dlouha);
-    EXPECT_EQ(trasy[1].Body, druha);
-
-    // No paths in the network: 0.001 km for each of the steps.
-    QString delka;
-    DelkaTrasy(QStringLiteral("DLOUHÁ"), delka);
-    EXPECT_EQ(delka, "30.00");
-    UlozTrasuDoSouboru(QStringLiteral("dlouhá"), QString(), names({"A", "B"}));
-    ASSERT_TRUE(OdstranTrasuZeSouboru(QStringLiteral("Dlouhá")));
-
-    const platform::IniStore ini(trs());
-    trasy = NactiTrasy(ini);
-    ASSERT_EQ(trasy.size(), 1u);
-    EXPECT_EQ(trasy[0].Nazev, QStringLiteral("Druhá"));
-    EXPECT_EQ(trasy[0].Pozn, "popis");
-    EXPECT_EQ(trasy[0].Body, druha);
-    // Nothing of the erased section is left beside the moved route.
-    const QStringList klice = ini.keys("1");
-    EXPECT_EQ(klice.size(), n + 3);
-    EXPECT_EQ(klice.mid(0, 4), QStringList({"Nazev", "Pozn", "Pocet", "1"}));
-    EXPECT_FALSE(ini.sectionExists("2"));
-}
-
 TEST_F(TrasaSoubTest, FirstSaveCreatesTheFileInCp1250)
 {
     setRoute(names({"Čeladná", "Ráztoka"}));
@@ -303,47 +160,6 @@ TEST_F(TrasaSoubTest, UnknownNameChangesNothing)
     EXPECT_EQ(bytes(), file);
     EXPECT_EQ(routePoints(), names({"M", "N"}));
     EXPECT_EQ(JmenoTrasy, "Moje");
-}
-
-TEST_F(TrasaSoubTest, LengthSumsFirstPathEitherWayAndCountsMissingPaths)
-{
-    Hrany.push_back(THrana{"B", "A", "12.5", {}, 0, 0, 0, {}});
-    Hrany.push_back(THrana{"A", "B", "99", {}, 0, 0, 0, {}});
-    Hrany.push_back(THrana{"B", "C", "0.25", {}, 0, 0, 0, {}});
-    QByteArray file = lines({"[Zaklad]", "Pocet=5", "[1]", "Nazev=Prazdna", "[2]", "Nazev=Jeden", "Pocet=1", "1=A",
-                             "[3]", "Nazev=Spojena", "Pocet=3", "1=A", "2=B", "3=C"});
-    // 20 steps between places that no path joins.
-    file += "[4]\r\nNazev=Bez cest\r\nPocet=21\r\n";
-    for (int j = 1; j <= 21; ++j)
-        file += QByteArray::number(j) + "=Q" + QByteArray::number(j) + "\r\n";
-    file += lines({"[5]", "Nazev=Smisena", "Pocet=4", "1=A", "2=B", "3=Q", "4=C"});
-    write(file);
-
-    const struct { const char* name; const char* km; } cases[] = {
-        {"Prazdna", "0.00"}, {"Jeden", "0.00"}, {"spojena", "12.75"}, {"Bez cest", "0.02"}, {"Smisena", "12.50"},
-    };
-    for (const auto& c : cases) {
-        QString km;
-        DelkaTrasy(QString::fromUtf8(c.name), km);
-        EXPECT_EQ(km, c.km) << c.name;
-    }
-    EXPECT_EQ(DelkaBodu(names({"A", "B", "Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "Q7", "Q8", "Q9", "Q10", "Q11"})), "12.51");
-}
-
-TEST_F(TrasaSoubTest, SortKeys)
-{
-    const RadekTras row{{}, "Okruh", "", "modrá"};
-    const struct { std::uint8_t column; const char* km; const char* key; } cases[] = {
-        {1, "12.30", "  12.30"}, {1, "123.45", " 123.45"}, {1, "1234.50", "1234.50"}, {1, "", "    "},
-        {1, "0.00", "   0.00"}, {1, "5", "   5"}, {1, "12345.00", "12345.00"},
-        {0, "12.30", "Okruh"}, {2, "12.30", "modrá"}, {9, "12.30", "Okruh"},
-    };
-    for (const auto& c : cases) {
-        ListTrasyKlic = c.column;
-        RadekTras r = row;
-        r.Km = QString::fromUtf8(c.km);
-        EXPECT_EQ(KlicRazeniTras(r), QString::fromUtf8(c.key)) << int(c.column) << " " << c.km;
-    }
 }
 
 TEST_F(TrasaSoubTest, RoutesListShowsKeyNameLengthAndDescriptionSortedByLength)
