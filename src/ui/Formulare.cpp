@@ -1,12 +1,13 @@
 // The program's windows, made once at start-up in a fixed order and kept until the end: a
 // window's creation may use only the windows made before it. The other windows belong to
 // the main window, so they go with it and never keep the program running on their own.
-#include "database/Databaze.h"
-#include "database/Nacitani.h"
+#include "database/okna/Databaze.h"
+#include "database/okna/Nacitani.h"
 #include "output/Profil.h"
 #include "output/okna/Stat.h"
 #include "planning/Hledej.h"
 #include "planning/Hooks.h"
+#include "planning/okna/Hledej.h"
 #include "ui/Faq.h"
 #include "ui/Nastaveni.h"
 #include "ui/NovaHrana.h"

@@ -11,8 +11,6 @@
 #include <QWidget>
 
 #include "database/Oznameni.h"
-// NOTE: the wait window comes with the main window until its users include it themselves.
-#include "planning/okna/Hledej.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/okna/ListView.h"
 #include "ui/Stitek.h"

@@ -17,6 +17,7 @@
 #include "database/Texty.h"
 #include "planning/Hledej.h"
 #include "planning/Hooks.h"
+#include "planning/okna/Hledej.h"
 #include "ui/Editace.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"

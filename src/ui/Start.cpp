@@ -9,6 +9,7 @@
 
 #include "database/Model.h"
 #include "database/okna/Nacitani.h"
+#include "planning/okna/Hledej.h"
 #include "ui/Hlidej.h"
 #include "database/SouborIni.h"
 #include "database/Texty.h"

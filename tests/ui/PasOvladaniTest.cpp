@@ -19,7 +19,7 @@
 #include "planning/okna/TrasaSoub.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyUzel.h"
 #include "ui/Panel.h"

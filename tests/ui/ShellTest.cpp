@@ -20,6 +20,7 @@
 #include "TestSupport.h"
 #include "database/Model.h"
 #include "planning/Hledej.h"
+#include "planning/okna/Hledej.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "planning/okna/TrasaSoub.h"

@@ -16,6 +16,7 @@
 #include "database/SouborIni.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Hledej.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/DateFormat.h"
 #include "platform/Error.h"

@@ -16,6 +16,7 @@
 #include "database/okna/Nacitani.h"
 #include "database/Texty.h"
 #include "planning/Hledej.h"
+#include "planning/okna/Hledej.h"
 #include "planning/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/okna/ImageBox.h"

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Hledej.h"
 #include "platform/Convert.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
