@@ -405,33 +405,6 @@ TEST_F(Nastaveni, FaqIsModelessOnTopAndComesForwardWhenShownAgain)
     FFaq = nullptr;
 }
 
-// Pictures of the three windows for a look, written when BRINDEL_SNIMKY names a folder.
-TEST_F(Nastaveni, Snimky)
-{
-    const QString cil = qEnvironmentVariable("BRINDEL_SNIMKY");
-    if (cil.isEmpty())
-        GTEST_SKIP() << "set BRINDEL_SNIMKY to a folder for the pictures";
-    TFNast d;
-    d.show();
-    const char* stranky[] = {"nastaveni", "nastaveni2", "nastaveni3"};
-    for (int i = 0; i < 3; ++i) {
-        d.PageControl1->setCurrentIndex(i);
-        QApplication::processEvents();
-        EXPECT_TRUE(d.grab().save(cil + "/" + stranky[i] + ".png"));
-    }
-    TAbout a;
-    a.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(a.grab().save(cil + "/about.png"));
-    TFFaq f;
-    f.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(cil + "/faq.png"));
-    f.PageControl1->setCurrentIndex(1);
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(cil + "/faq2.png"));
-}
-
 } // namespace
 
 #include "NastaveniTest.moc"

@@ -659,18 +659,4 @@ TEST_F(PasOvladaniTest, RenamingANeighbourCarriesIntoPathsRouteAndStoredRoutes)
     EXPECT_NE(volba("Tišnov nový"), nullptr); // redrawn
 }
 
-TEST_F(PasOvladaniTest, Snapshot)
-{
-    const QByteArray cil = qgetenv("BRINDEL_SNIMEK");
-    if (cil.isEmpty())
-        GTEST_SKIP() << "set BRINDEL_SNIMEK to a PNG path to look at the strip";
-    sit();
-    zacniV("Brno");
-    QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(*volba("Kuřim")));
-    QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(*volba("Tišnov")));
-    najed(stred(*volba("Hrad")));
-    QApplication::processEvents();
-    EXPECT_TRUE(okno->grab().save(QString::fromLocal8Bit(cil)));
-}
-
 } // namespace

@@ -2,7 +2,6 @@
 // scroll thumb, on a main window made for each test.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <memory>
 
 #include "database/Oznameni.h"
@@ -477,44 +476,6 @@ TEST_F(PasTest, SearchComboKeepsTheOldLastPointUntilThePlacesChange)
     PrekresliTrasu();
     EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P2")), -1);
     EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P3")), 2);
-}
-
-// Renders a sample strip for a look by eye: --gtest_also_run_disabled_tests.
-TEST_F(PasTest, DISABLED_RenderSample)
-{
-    misto(QStringLiteral("Brno"), "230", 1).Pozn = QStringLiteral("hlavní nádraží");
-    misto(QStringLiteral("Bystrc"), "260", 2).Obr = QStringLiteral("x.jpg");
-    misto(QStringLiteral("Veverská Bítýška"), "255", 3).Text = QStringLiteral("v.txt");
-    misto(QStringLiteral("Hrad Veveří a okolní lesy přehrady"), "300", 4);
-    misto(QStringLiteral("Tišnov"), "260", 5);
-    misto(QStringLiteral("Kuřim"), "280", 6);
-    cesta(QStringLiteral("Brno"), QStringLiteral("Bystrc"), QStringLiteral("8.5")).Znaceni = 1;
-    THrana& h = cesta(QStringLiteral("Bystrc"), QStringLiteral("Veverská Bítýška"), QStringLiteral("11"));
-    h.Cesta = 2;
-    h.Pozn = QStringLiteral("po silnici podél přehrady");
-    cesta(QStringLiteral("Veverská Bítýška"), QStringLiteral("Hrad Veveří a okolní lesy přehrady"), QStringLiteral("4")).Znaceni2 = 3;
-    cesta(QStringLiteral("Veverská Bítýška"), QStringLiteral("Tišnov"), QStringLiteral("9.2")).Cesta = 1;
-    cesta(QStringLiteral("Kuřim"), QStringLiteral("Veverská Bítýška"), QStringLiteral("12"));
-    for (const char* b : {"Brno", "Bystrc", "Veverská Bítýška"})
-        PridejBod(QString::fromUtf8(b));
-    PrekresliTrasu();
-    const QString soubor = qEnvironmentVariable("BRINDEL_STRIP_PNG", QDir::tempPath() + "/strip.png");
-    // The search combo lies on the window, over the strip.
-    ASSERT_TRUE(form1->grab(form1->Trasa->geometry()).save(soubor));
-}
-
-TEST_F(PasTest, DISABLED_RenderListMode)
-{
-    retez(9, 1);
-    for (int i = 0; i < 7; ++i) {
-        misto(QStringLiteral("Odbočka %1").arg(i), QString::number(250 - 7 * i), i + 2);
-        cesta(QStringLiteral("P9"), QStringLiteral("Odbočka %1").arg(i), QStringLiteral("2.%1").arg(i));
-    }
-    PrvniZobrazeny = KoncovaPozice();
-    PrekresliTrasu();
-    NastavListu();
-    const QString soubor = qEnvironmentVariable("BRINDEL_STRIP_PNG", QDir::tempPath() + "/strip-list.png");
-    ASSERT_TRUE(form1->grab(QRect(0, 0, form1->W(), 270)).save(soubor));
 }
 
 } // namespace
