@@ -52,7 +52,7 @@ TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
     u.Vyska = vyska;
     u.Typ = std::uint8_t(typ);
     Uzly.push_back(u);
-    ZmenaUzlu = true;
+    SitZmenena();
     return Uzly.back();
 }
 
@@ -63,7 +63,7 @@ THrana& cesta(const QString& a, const QString& b, const QString& delka)
     h.Uzel2 = b;
     h.Delka = delka;
     Hrany.push_back(h);
-    ZmenaHran = true;
+    SitZmenena();
     return Hrany.back();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/Model.h"
 #include "planning/okna/Pas.h"
@@ -54,17 +55,11 @@ QStringList mista()
     return out;
 }
 
-class Editace : public ::testing::Test {
+class Editace : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        platform::SettingsStore().clear();
-        VymazDatabazi();
-        JmenoOblasti = QStringLiteral("Pokus");
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri();
         uzel = std::make_unique<TFUzel>();
         hrana = std::make_unique<TFHrana>();
         FUzel = uzel.get();
@@ -78,13 +73,7 @@ protected:
         oznameni.reset();
         FUzel = nullptr;
         FHrana = nullptr;
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        VybranyUzel = VybranyUzel2 = nullptr;
-        VybranaHrana = nullptr;
-        VymazDatabazi();
-        JmenoOblasti.clear();
+        zavri();
     }
     static TUzel& misto(const QString& nazev, const QString& vyska = "300")
     {
@@ -127,7 +116,6 @@ protected:
 
     testsupport::ProgramFolder slozka;
     testsupport::ScriptedMessages zpravy;
-    std::unique_ptr<Tform1> okno;
     std::unique_ptr<TFUzel> uzel;
     std::unique_ptr<TFHrana> hrana;
     std::optional<testsupport::Notifications> oznameni;

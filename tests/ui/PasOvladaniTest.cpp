@@ -11,6 +11,7 @@
 #include <optional>
 #include <memory>
 
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/Model.h"
 #include "planning/Hooks.h"
@@ -47,21 +48,12 @@ public:
     }
 };
 
-class PasOvladaniTest : public ::testing::Test {
+class PasOvladaniTest : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        platform::SettingsStore().clear();
-        VymazDatabazi();
-        JmenoOblasti = QStringLiteral("Pokus");
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        PrvniZobrazeny = 1;
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri(QStringLiteral("Pokus"), true);
         oznameni.emplace();
-        okno->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     }
     void TearDown() override
     {
@@ -74,28 +66,10 @@ protected:
         FHrana = nullptr;
         uzel.reset();
         hrana.reset();
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        PrvniZobrazeny = 1;
-        VymazDatabazi();
-        JmenoOblasti.clear();
+        zavri();
     }
-    static void misto(const QString& nazev, const QString& vyska)
-    {
-        TUzel& u = Uzly.emplace_back();
-        u.Nazev = nazev;
-        u.Vyska = vyska;
-        u.Typ = 1;
-    }
-    static void cesta(const QString& a, const QString& b, const QString& delka)
-    {
-        THrana& h = Hrany.emplace_back();
-        h.Uzel1 = a;
-        h.Uzel2 = b;
-        h.Delka = delka;
-    }
+    static void misto(const QString& nazev, const QString& vyska) { testsupport::misto(nazev, vyska); }
+    static void cesta(const QString& a, const QString& b, const QString& delka) { testsupport::cesta(a, b, delka); }
     // Brno with four neighbours, one of them missing from the places; Hrad behind Tišnov.
     void sit()
     {
@@ -195,7 +169,6 @@ protected:
     std::unique_ptr<TFUzel> uzel;
     std::unique_ptr<TFHrana> hrana;
     QStringList otazky;
-    std::unique_ptr<Tform1> okno;
     std::optional<testsupport::Notifications> oznameni;
 };
 

@@ -6,6 +6,7 @@
 
 #include "database/Oznameni.h"
 #include "database/Model.h"
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
@@ -18,23 +19,12 @@ namespace {
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 
-class PasTest : public ::testing::Test {
+class PasTest : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        VymazDatabazi();
-        JmenoOblasti = QStringLiteral("Pokus");
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri();
         NovaTrasa();
-    }
-    void TearDown() override
-    {
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        PrvniZobrazeny = 1;
-        VymazDatabazi();
     }
     static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
     {
@@ -104,7 +94,6 @@ protected:
         return true;
     }
 
-    std::unique_ptr<Tform1> okno;
 };
 
 TEST_F(PasTest, OnePointRouteShowsStartCardAndTheChoicesAfterIt)

@@ -17,6 +17,7 @@ protected:
         window.reset();
         TrasaSoubZaklad::TearDown();
     }
+    // The window comes after the test has written the route file and set the network.
     void withWindow()
     {
         window = std::make_unique<Tform1>();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "database/Model.h"
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "planning/Hooks.h"
 #include "planning/okna/Pas.h"
@@ -17,14 +18,11 @@
 
 namespace {
 
-class TrasaTest : public ::testing::Test {
+class TrasaTest : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        VymazDatabazi();
-        JmenoOblasti = QStringLiteral("Zkušební");
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri(QStringLiteral("Zkušební"));
         NovaTrasa();
         oznameni.emplace();
         // A chain A - B - C - ... - J with 1 km between neighbours, and a side place.
@@ -37,13 +35,7 @@ protected:
     {
         oznameni.reset();
         UzelHranaHook = nullptr;
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        PrvniZobrazeny = 1;
-        VymazDatabazi();
-        JmenoOblasti.clear();
+        zavri();
     }
     static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
     {
@@ -86,7 +78,6 @@ protected:
                 form1->ListStartu->selectRow(i);
     }
 
-    std::unique_ptr<Tform1> okno;
     std::optional<testsupport::Notifications> oznameni;
 };
 
