@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/Model.h"
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
@@ -120,17 +121,11 @@ std::vector<Stav> stavMist()
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class Hledani : public ::testing::Test {
+class Hledani : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        if (!form1)
-            form1 = new Tform1;
-        Uzly.clear();
-        Hrany.clear();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        form1->MUlozit->setEnabled(false);
+        otevri();
         // The profile is asked for, not drawn: these routes need not have numbers as heights.
         oznameni.emplace();
         nastaveni = NastaveniHledani{};
@@ -146,10 +141,7 @@ protected:
         oznameni.reset();
         platform::setMessageResponder(nullptr);
         NastavZdrojNastaveni(nullptr);
-        Uzly.clear();
-        Hrany.clear();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
+        zavri();
     }
     static void misto(const QString& nazev) { Uzly.push_back(noveMisto(nazev)); }
     static void cesta(const QString& a, const QString& b, const QString& km, int kind = 4, int z1 = 0, int z2 = 0)
