@@ -41,29 +41,19 @@ protected:
 
     static TUzel& Misto(const QString& nazev, const QString& vyska, int typ = 1, const QString& pozn = {})
     {
-        TUzel u;
-        u.Nazev = nazev;
-        u.Vyska = vyska;
-        u.Typ = std::uint8_t(typ);
-        u.Pozn = pozn;
-        Uzly.push_back(u);
-        return Uzly.back();
+        return testsupport::misto(nazev, vyska, typ, pozn);
     }
     static THrana& Cesta(const QString& u1, const QString& u2, const QString& delka, int druh = 0,
                          const std::vector<Tvar>& tvar = {})
     {
-        THrana h;
-        h.Uzel1 = u1;
-        h.Uzel2 = u2;
-        h.Delka = delka;
+        THrana& h = testsupport::cesta(u1, u2, delka);
         h.Cesta = std::uint8_t(druh);
         h.Tvar.PocetBodu = int(tvar.size());
         for (std::size_t i = 0; i < tvar.size(); ++i) {
             h.Tvar.Vzdalenosti[i] = tvar[i].km;
             h.Tvar.Vysky[i] = tvar[i].m;
         }
-        Hrany.push_back(h);
-        return Hrany.back();
+        return h;
     }
     static void Trasa(const std::vector<QString>& body)
     {

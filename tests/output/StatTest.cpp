@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "TestSupport.h"
 #include "database/Model.h"
 #include "output/StatVypocet.h"
 #include "platform/Error.h"
@@ -39,21 +40,14 @@ protected:
     static void Sit(const std::vector<Misto>& mista, const std::vector<Cesta>& cesty, const std::vector<QString>& trasa)
     {
         VymazDatabazi();
-        for (const Misto& m : mista) {
-            Uzly.emplace_back();
-            Uzly.back().Nazev = m.nazev;
-            Uzly.back().Vyska = m.vyska;
-        }
+        for (const Misto& m : mista)
+            testsupport::misto(m.nazev, m.vyska, 0);
         for (const Cesta& c : cesty) {
-            THrana h;
-            h.Uzel1 = c.od;
-            h.Uzel2 = c.k;
-            h.Delka = c.delka;
+            THrana& h = testsupport::cesta(c.od, c.k, c.delka);
             h.Cesta = std::uint8_t(c.druh);
             h.Tvar.PocetBodu = int(c.tvar.size());
             for (std::size_t i = 0; i < c.tvar.size(); ++i)
                 h.Tvar.Vzdalenosti[i] = c.tvar[i].km, h.Tvar.Vysky[i] = c.tvar[i].m;
-            Hrany.push_back(h);
         }
         BodyTrasy.clear();
         for (const QString& n : trasa)
