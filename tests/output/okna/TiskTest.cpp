@@ -1,4 +1,4 @@
-// The printouts: percent positions, the itinerary's pages, and whole jobs printed to PDF.
+// The print jobs printed to PDF and the route menu's print commands.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "TestSupport.h"
 #include "database/Model.h"
 #include "output/okna/Stat.h"
 #include "output/okna/Tisk.h"
@@ -39,19 +40,11 @@ protected:
         VymazDatabazi();
         BodyTrasy.clear();
         for (int i = 1; i <= n; ++i) {
-            TUzel u;
-            u.Nazev = QStringLiteral("M%1").arg(i);
-            u.Vyska = QString::number(200 + i);
-            u.Typ = std::uint8_t(i % 40);
-            Uzly.push_back(u);
-            BodyTrasy.push_back(TBod{u.Nazev});
-            if (i > 1) {
-                THrana h;
-                h.Uzel1 = QStringLiteral("M%1").arg(i - 1);
-                h.Uzel2 = u.Nazev;
-                h.Delka = QStringLiteral("1.25");
-                Hrany.push_back(h);
-            }
+            const QString nazev = QStringLiteral("M%1").arg(i);
+            testsupport::misto(nazev, QString::number(200 + i), i % 40);
+            BodyTrasy.push_back(TBod{nazev});
+            if (i > 1)
+                testsupport::cesta(QStringLiteral("M%1").arg(i - 1), nazev, QStringLiteral("1.25"));
         }
     }
 
@@ -84,40 +77,6 @@ protected:
     }
 };
 
-TEST(StrankaTisku, PercentRoundsHalvesToEven)
-{
-    const StrankaTisku s{1000, 200};
-    EXPECT_EQ(s.TiskX(0.25), 2);
-    EXPECT_EQ(s.TiskX(0.35), 4);
-    EXPECT_EQ(s.TiskX(94), 940);
-    EXPECT_EQ(s.TiskY(1.25), 2);
-    EXPECT_EQ(s.TiskY(1.75), 4);
-}
-
-TEST_F(TiskTest, ItineraryRowsReadTheirPlacesWithDefaults)
-{
-    Retez(3);
-    Uzly.front().X = 18.5;
-    Uzly.front().Y = 49.25;
-    Uzly.front().Pozn = QStringLiteral("Nádraží");
-    BodyTrasy.push_back(TBod{"Nikde"}); // no place, no path to it
-    BodyTrasy.push_back(TBod{"M1"});
-    const std::vector<RadekItinerare> r = SpoctiItinerar();
-    ASSERT_EQ(r.size(), 5u);
-    EXPECT_EQ(r[0].km, 0.0);
-    EXPECT_EQ(r[0].pozn, "Nádraží");
-    EXPECT_FALSE(r[0].x.isEmpty());
-    EXPECT_FALSE(r[0].y.isEmpty());
-    EXPECT_DOUBLE_EQ(r[2].km, 2.5);
-    EXPECT_EQ(r[3].vyska, "0");
-    EXPECT_TRUE(r[3].x.isEmpty());
-    EXPECT_TRUE(r[3].y.isEmpty());
-    EXPECT_EQ(r[3].typ, 0);
-    EXPECT_DOUBLE_EQ(r[4].km, 2.5 + 0.001 + 0.001);
-    EXPECT_EQ(platform::FloatToStrF(r[4].km, 1), "2.5");
-}
-
-// Page 1 holds 44 rows, every further page 45; no empty page ends the document.
 TEST_F(TiskTest, ItineraryNeedsAsManyLandscapePagesAsItsRows)
 {
     const std::vector<std::pair<int, int>> cases = {{1, 1}, {44, 1}, {45, 2}, {89, 2}, {90, 3}};
@@ -135,40 +94,6 @@ TEST_F(TiskTest, ItineraryNeedsAsManyLandscapePagesAsItsRows)
 }
 
 // Where the rows stand on each page, drawn onto pictures instead of paper.
-TEST_F(TiskTest, FurtherPagesStartWithTheHeaderAt3Percent)
-{
-    Retez(46);
-    const StrankaTisku s{1400, 1000};
-    QImage obraz(s.sirka, s.vyska, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    std::vector<QImage> strany;
-    platform::Canvas c(obraz);
-    KresliItinerar(c, s, QStringLiteral("Okruh"), SpoctiItinerar(), [&] {
-        strany.push_back(obraz.copy());
-        c.FillRect(0, 0, s.sirka, s.vyska);
-    });
-    strany.push_back(obraz.copy());
-    ASSERT_EQ(strany.size(), 2u);
-
-    const int vyskaRadku = c.TextHeight(QStringLiteral("M"));
-    auto inkoust = [&](const QImage& str, double odProcent) {
-        const int y0 = s.TiskY(odProcent);
-        for (int y = y0; y < y0 + vyskaRadku && y < str.height(); ++y)
-            for (int x = 0; x < s.sirka; ++x)
-                if (str.pixel(x, y) != qRgb(255, 255, 255))
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE(inkoust(strany[0], 3));  // title
-    EXPECT_TRUE(inkoust(strany[0], 7));  // header
-    EXPECT_TRUE(inkoust(strany[0], 95)); // row 44
-    EXPECT_TRUE(inkoust(strany[1], 3));  // header
-    EXPECT_TRUE(inkoust(strany[1], 6));  // rows 45 and 46
-    EXPECT_TRUE(inkoust(strany[1], 8));
-    EXPECT_FALSE(inkoust(strany[1], 10));
-    EXPECT_FALSE(inkoust(strany[1], 0.5));
-}
-
 TEST_F(TiskTest, ProfileAndStatisticsPrintOneLandscapePageEach)
 {
     Retez(3);
