@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <list>
 #include <QLineEdit>
-#include <QTreeWidgetItem>
 
 #include "database/Model.h"
 #include "database/Texty.h"
@@ -92,13 +91,9 @@ bool jeVSeznamu(std::list<T>& seznam, const T* zaznam)
 
 bool mistaZobrazena() { return form1 && !form1->Mista->isHidden(); }
 
-QTreeWidgetItem* radekMista(const QString& nazev)
+platform::ListRow* radekMista(const QString& nazev)
 {
-    platform::ListView* seznam = form1->ListMista;
-    for (int i = 0; i < seznam->rowCount(); ++i)
-        if (seznam->row(i)->text(2) == nazev)
-            return seznam->row(i);
-    return nullptr;
+    return form1->ListMista->row(form1->ListMista->findKey(nazev));
 }
 
 // The selected row of ListMista and its place; none when no row is selected. A row that
@@ -113,7 +108,7 @@ VybranyRadek vybranyRadekMista()
     r.index = form1->ListMista->selectedRow();
     if (r.index < 0)
         return r;
-    r.uzel = NajdiUzel(form1->ListMista->row(r.index)->text(2));
+    r.uzel = NajdiUzel(form1->ListMista->row(r.index)->key());
     if (!r.uzel) {
         NactiSeznamMist();
         form1->LPristup->hide();
@@ -277,7 +272,7 @@ void PridejMisto(const QString& nazev)
         NaplnStarty();
     if (mistaZobrazena()) {
         ObnovProfil();
-        QTreeWidgetItem* radek = novy ? nullptr : radekMista(p->Nazev);
+        platform::ListRow* radek = novy ? nullptr : radekMista(p->Nazev);
         if (radek)
             ObnovRadekMista(*radek, *p);
         else
@@ -355,7 +350,7 @@ void SmazMistoZeSeznamu()
         return;
     if (!OdstranMistoCestu(r.uzel, nullptr, odpoved == platform::MsgResult::Yes ? 3 : 2))
         return;
-    delete form1->ListMista->takeTopLevelItem(r.index);
+    form1->ListMista->removeRow(r.index);
     // The line named the places joined to the place that is gone.
     form1->LPristup->hide();
 }

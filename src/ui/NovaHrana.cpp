@@ -227,6 +227,15 @@ void TNazevCombo::showPopup()
         QComboBox::showPopup();
 }
 
+void UkazOdZacatku(QLineEdit* e)
+{
+    const int delka = int(e->text().size());
+    if (e->hasSelectedText() && e->selectedText().size() == delka)
+        e->setSelection(delka, -delka);
+    else
+        e->setCursorPosition(0);
+}
+
 bool FiltrDelky(const QLineEdit& edit, const QString& znak)
 {
     for (const QChar c : znak) {
@@ -671,6 +680,14 @@ void TFUzelHrana::showEvent(QShowEvent* e)
 {
     TSpojeniDialog::showEvent(e);
     CNazev->setFocus();
+}
+
+void TFUzelHrana::setVisible(bool visible)
+{
+    // After the dialog's own showing, which selects the text of the field with the focus.
+    TSpojeniDialog::setVisible(visible);
+    if (visible)
+        UkazOdZacatku(CNazev->lineEdit());
 }
 
 bool TFUzelHrana::Zobraz(PoleUzelHrana& pole)

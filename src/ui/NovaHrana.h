@@ -54,6 +54,11 @@ private:
     bool rozbalovaci_ = true;
 };
 
+// Shows a field's text from its first letter. A dialog being shown selects the text of the
+// field with the focus, and setting a text leaves the cursor at its end: a line edit keeps
+// its cursor in view, so a long name would show its end only. The selection stays.
+void UkazOdZacatku(QLineEdit* e);
+
 // Typing filter of the path length: true when the typed character is to be dropped. Digits
 // and one "." pass, so that no length with two points can be typed; a text the program put
 // in stands as it is. The coordinates use the place dialog's filter.
@@ -185,6 +190,7 @@ public:
     // Fills the controls from the fields, shows the dialog modally and, when it is accepted,
     // copies the controls back into the fields. True when accepted.
     bool Zobraz(PoleUzelHrana& pole);
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -66,7 +66,7 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     EStart = new QLineEdit(Starty);
     EStart->setGeometry(112, 9, 190, 19);
     setColour(EStart, kKarta);
-    ListStartu = new platform::ListView(Starty);
+    ListStartu = new platform::RowListView(Starty);
     ListStartu->setGeometry(13, 28, 290, 178);
     ListStartu->setColumns({QStringLiteral("Název"), QStringLiteral("Výška")}, {190, 80}, false);
     ListStartu->setIcons(&art::Ikonky());

@@ -34,7 +34,7 @@ public:
     QFrame* Starty = nullptr;
     QLabel* LStartovniMisto = nullptr;
     QLineEdit* EStart = nullptr;
-    platform::ListView* ListStartu = nullptr;
+    platform::RowListView* ListStartu = nullptr;
     QFrame* Dalsi = nullptr;
     platform::ListView* ListUzlu = nullptr;
     QComboBox* CHledat = nullptr;
@@ -129,7 +129,7 @@ public:
     Stitek* LMista = nullptr;
     Stitek* LDenik = nullptr;
     QWidget* Mista = nullptr;
-    platform::ListView* ListMista = nullptr;
+    platform::RowListView* ListMista = nullptr;
     QWidget* Denik = nullptr;
     platform::ListView* ListDenik = nullptr;
 
@@ -168,7 +168,7 @@ public:
     void ListTrasyMouseMove();
     void ListDenikMouseMove();
     // The last visible column of the list fills the window: W - 45 - the columns before it.
-    void RoztahniPosledniSloupec(platform::ListView* seznam, int posledni);
+    void RoztahniPosledniSloupec(QTreeView* seznam, int posledni);
 protected:
     void resizeEvent(QResizeEvent* event) override;
 private:

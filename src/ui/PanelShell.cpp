@@ -84,7 +84,8 @@ Stitek* stitekListy(QWidget* okno, const QString& text, int x, int y)
 }
 
 // A report list on a tab panel: the panel's background, bold navy text, no frame.
-void upravSeznam(platform::ListView* seznam, QWidget* panel)
+template <typename Seznam>
+void upravSeznam(Seznam* seznam, QWidget* panel)
 {
     seznam->setParent(panel);
     seznam->setGeometry(0, 0, panel->width(), panel->height());
@@ -118,19 +119,17 @@ QWidget* panelZalozky(QWidget* okno)
     return panel;
 }
 
-void zarovnejZahlavi(platform::ListView* seznam, int sloupec, Qt::Alignment zarovnani)
+template <typename Seznam>
+void zarovnejZahlavi(Seznam* seznam, int sloupec, Qt::Alignment zarovnani)
 {
-    seznam->headerItem()->setTextAlignment(sloupec, zarovnani | Qt::AlignVCenter);
+    seznam->setHeaderAlignment(sloupec, zarovnani);
 }
 
 // Column click: with sorting off every row gets its new caption, then the list sorts once.
 template <typename Klic>
 void seradPodle(platform::ListView* seznam, Klic klic)
 {
-    seznam->setSortedByCaption(false);
-    for (int i = 0; i < seznam->rowCount(); ++i)
-        seznam->row(i)->setText(0, klic(*seznam->row(i)));
-    seznam->setSortedByCaption(true);
+    seznam->setCaptions(klic);
 }
 
 std::uint8_t klicZeSloupce(int sloupec) { return std::uint8_t(sloupec <= 0 ? 0 : sloupec - 1); }
@@ -216,7 +215,7 @@ void Tform1::vytvorSeznamy()
         return false;
     });
 
-    ListMista = new platform::ListView;
+    ListMista = new platform::RowListView;
     upravSeznam(ListMista, Mista);
     ListMista->setColumns({QString(), QString(), QStringLiteral("Název"), QStringLiteral("Výška"), QStringLiteral("Obr"),
                            QStringLiteral("Txt"), QStringLiteral("Poloha X"), QStringLiteral("Poloha Y"),
@@ -265,7 +264,7 @@ void Tform1::vytvorSeznamy()
         return false;
     });
 
-    for (auto* seznam : {ListTrasy, ListMista, ListDenik})
+    for (QTreeView* seznam : std::initializer_list<QTreeView*>{ListTrasy, ListMista, ListDenik})
         RoztahniPosledniSloupec(seznam, seznam == ListTrasy ? 3 : seznam == ListMista ? 8 : 7);
 }
 
@@ -289,7 +288,7 @@ void Tform1::FormResize()
     PaLeftDown->move(0, h - 10);
     PaLeftMid->resize(15, h - 280);
 
-    const std::pair<QWidget*, platform::ListView*> panely[] = {{Denik, ListDenik}, {Mista, ListMista}, {Cesty, ListTrasy}};
+    const std::pair<QWidget*, QTreeView*> panely[] = {{Denik, ListDenik}, {Mista, ListMista}, {Cesty, ListTrasy}};
     for (const auto& [panel, seznam] : panely) {
         panel->resize(w - 25, 215);
         seznam->resize(w - 25, 215);
@@ -310,7 +309,7 @@ void Tform1::FormResize()
     NastavListu();
 }
 
-void Tform1::RoztahniPosledniSloupec(platform::ListView* seznam, int posledni)
+void Tform1::RoztahniPosledniSloupec(QTreeView* seznam, int posledni)
 {
     int ostatni = 0;
     for (int i = 0; i < posledni; ++i)
@@ -385,8 +384,7 @@ void Tform1::ListDenikMouseMove() { RoztahniPosledniSloupec(ListDenik, 7); }
 void Tform1::ListMistaColumnClick(int sloupec)
 {
     ListMistaKlic = klicZeSloupce(sloupec);
-    const int zdroj = SloupecRazeniMist() + 1;
-    seradPodle(ListMista, [zdroj](const QTreeWidgetItem& radek) { return radek.text(zdroj); });
+    SeradSeznamMist();
 }
 
 void Tform1::ListTrasyColumnClick(int sloupec)

@@ -147,7 +147,7 @@ void Tform1::vytvorOvladaniPasu()
         if (MenuZapnute(MenuPasu))
             MenuPasu->popup(e->globalPos());
     };
-    auto nabidkaSeznamu = [](platform::ListView* seznam, auto dejMenu) {
+    auto nabidkaSeznamu = [](auto* seznam, auto dejMenu) {
         seznam->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(seznam, &QWidget::customContextMenuRequested, seznam, ui::Hlidane([seznam, dejMenu](const QPoint& p) {
             QMenu* m = dejMenu();
@@ -178,8 +178,8 @@ void Tform1::vytvorOvladaniPasu()
     for (QWidget* w : {static_cast<QWidget*>(ListStartu), static_cast<QWidget*>(ListUzlu),
                        static_cast<QWidget*>(CHledat), static_cast<QWidget*>(EStart)})
         w->installEventFilter(filtr);
-    connect(ListStartu, &QTreeWidget::itemClicked, this, ui::Hlidane([this] { ListStartuDblClick(); }));
-    connect(ListStartu, &QTreeWidget::itemSelectionChanged, this, ui::Hlidane([this] { ListStartuChange(); }));
+    connect(ListStartu, &platform::RowListView::rowClicked, this, ui::Hlidane([this] { ListStartuDblClick(); }));
+    connect(ListStartu, &platform::RowListView::rowSelectionChanged, this, ui::Hlidane([this] { ListStartuChange(); }));
     connect(EStart, &QLineEdit::textChanged, this, ui::Hlidane([this] { EStartChange(); }));
     connect(ListUzlu, &QTreeWidget::itemClicked, this, ui::Hlidane([this] { ListUzluClick(); }));
     connect(ListUzlu, &QTreeWidget::itemSelectionChanged, this, ui::Hlidane([this] { ListUzluChange(); }));
@@ -357,13 +357,10 @@ void Tform1::MUpravit2Click()
     if (!VybranyUzel || !UpravMisto(*VybranyUzel))
         return;
     // The dialog has written its fields into the place: the row shows them.
-    QTreeWidgetItem* r = ListStartu->row(radek);
+    platform::ListRow* r = ListStartu->row(radek);
+    r->setKey(VybranyUzel->Nazev);
+    r->setIcon(VybranyUzel->Typ);
     r->setText(0, VybranyUzel->Nazev);
-    r->setText(1, VybranyUzel->Vyska + QStringLiteral(" m n.m."));
-    const int typ = VybranyUzel->Typ;
-    if (typ < int(art::Ikonky().size()))
-        r->setIcon(0, QIcon(QPixmap::fromImage(art::Ikonky()[std::size_t(typ)])));
-    r->setData(0, Qt::UserRole, typ);
 }
 
 void Tform1::Odstranit2Click(int tag)
@@ -377,7 +374,7 @@ void Tform1::Odstranit2Click(int tag)
         return;
     VybranyUzel = VybranyUzel2 = nullptr;
     VybranaHrana = nullptr;
-    delete ListStartu->takeTopLevelItem(radek);
+    ListStartu->removeRow(radek);
 }
 
 // ---- scroll buttons, thumb and undo ----
@@ -496,7 +493,7 @@ void Tform1::EStartChange()
         if (nazev.size() < psano.size() || platform::lowerCp1250(nazev.left(psano.size())) != male)
             continue;
         ListStartu->selectRow(i);
-        ListStartu->scrollToItem(ListStartu->row(i));
+        ListStartu->scrollToRow(i);
         // Setting the whole caption runs this handler again, which finds the same row.
         if (EStart->text() != nazev)
             EStart->setText(nazev);

@@ -1,30 +1,47 @@
 #include "SeznamMist.h"
 
-#include <QIcon>
-#include <QPixmap>
-#include <QTreeWidgetItem>
-
-#include "art/Art.h"
 #include "database/Model.h"
 #include "database/Souradnice.h"
 #include "database/Texty.h"
 #include "ui/Panel.h"
 #include "ui/Start.h"
 
+QString PolozkaRadkuMista(const TUzel& uzel, int polozka)
+{
+    const auto anoNe = [](const QString& odkaz) { return odkaz.isEmpty() ? QStringLiteral("ne") : QStringLiteral("ano"); };
+    switch (polozka) {
+    case 0:
+        return QStringLiteral("%1").arg(int(uzel.Typ), 2, 10, QLatin1Char('0')) + uzel.Nazev;
+    case 1:
+        return uzel.Nazev;
+    case 2: {
+        QString vyska = uzel.Vyska;
+        if (vyska.size() < 4)
+            vyska = QString(4 - vyska.size(), QLatin1Char(' ')) + vyska;
+        return vyska + QStringLiteral(" m n.m.");
+    }
+    case 3:
+        return anoNe(uzel.Obr);
+    case 4:
+        return anoNe(uzel.Text);
+    case 5:
+        return FormatujSouradnici(true, uzel.X);
+    case 6:
+        return FormatujSouradnici(false, uzel.Y);
+    case 7:
+        return uzel.Pozn;
+    default:
+        return QString();
+    }
+}
+
 QStringList PolozkyRadkuMista(const TUzel& uzel)
 {
-    QString vyska = uzel.Vyska;
-    if (vyska.size() < 4)
-        vyska = QString(4 - vyska.size(), QLatin1Char(' ')) + vyska;
-    const auto anoNe = [](const QString& odkaz) { return odkaz.isEmpty() ? QStringLiteral("ne") : QStringLiteral("ano"); };
-    return {QStringLiteral("%1").arg(int(uzel.Typ), 2, 10, QLatin1Char('0')) + uzel.Nazev,
-            uzel.Nazev,
-            vyska + QStringLiteral(" m n.m."),
-            anoNe(uzel.Obr),
-            anoNe(uzel.Text),
-            FormatujSouradnici(true, uzel.X),
-            FormatujSouradnici(false, uzel.Y),
-            uzel.Pozn};
+    QStringList polozky;
+    polozky.reserve(PocetPolozekMista);
+    for (int i = 0; i < PocetPolozekMista; ++i)
+        polozky << PolozkaRadkuMista(uzel, i);
+    return polozky;
 }
 
 int SloupecRazeniMist() { return ListMistaKlic < PocetPolozekMista ? ListMistaKlic : 1; }
@@ -48,44 +65,42 @@ QString PristupKMistu(const QString& nazev)
 }
 
 namespace {
-void zarovnej(QTreeWidgetItem& radek)
+// The rows' texts, made when a row is first shown. A row whose place is gone keeps its name.
+QStringList textyRadku(const QString& nazev)
 {
-    radek.setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    radek.setTextAlignment(4, Qt::AlignHCenter | Qt::AlignVCenter);
-    radek.setTextAlignment(5, Qt::AlignHCenter | Qt::AlignVCenter);
+    if (const TUzel* u = NajdiUzel(nazev))
+        return PolozkyRadkuMista(*u);
+    return {QString(), nazev};
 }
+
+QString titulekRadku(const TUzel& uzel) { return PolozkaRadkuMista(uzel, SloupecRazeniMist()); }
 } // namespace
 
 void PridejRadekMista(const TUzel& uzel)
 {
     if (!form1)
         return;
-    const QStringList polozky = PolozkyRadkuMista(uzel);
-    QTreeWidgetItem* radek = form1->ListMista->addRow(polozky[SloupecRazeniMist()], polozky, uzel.Typ);
-    zarovnej(*radek);
+    form1->ListMista->addKeyedRow(titulekRadku(uzel), uzel.Nazev, uzel.Typ);
 }
 
-void ObnovRadekMista(QTreeWidgetItem& radek, const TUzel& uzel)
+void ObnovRadekMista(platform::ListRow& radek, const TUzel& uzel)
 {
     if (!form1)
         return;
-    const QStringList polozky = PolozkyRadkuMista(uzel);
-    for (int i = 0; i < PocetPolozekMista; ++i)
-        radek.setText(i + 1, polozky[i]);
-    zarovnej(radek);
-    if (uzel.Typ < art::Ikonky().size())
-        radek.setIcon(0, QIcon(QPixmap::fromImage(art::Ikonky()[uzel.Typ])));
-    radek.setData(0, Qt::UserRole, int(uzel.Typ));
-    radek.setText(0, polozky[SloupecRazeniMist()]);
-    if (form1->ListMista->sortedByCaption())
-        form1->ListMista->sortRows();
+    radek.setKey(uzel.Nazev);
+    radek.setIcon(uzel.Typ);
+    radek.setText(0, titulekRadku(uzel)); // takes its sorted place
 }
 
 void NactiSeznamMist()
 {
     if (!form1)
         return;
-    platform::ListView* seznam = form1->ListMista;
+    platform::RowListView* seznam = form1->ListMista;
+    seznam->setRowFiller(textyRadku);
+    seznam->setColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    seznam->setColumnAlignment(4, Qt::AlignHCenter | Qt::AlignVCenter);
+    seznam->setColumnAlignment(5, Qt::AlignHCenter | Qt::AlignVCenter);
     seznam->beginUpdate();
     seznam->clearRows();
     for (const TUzel& u : Uzly)
@@ -93,17 +108,30 @@ void NactiSeznamMist()
     seznam->endUpdate();
 }
 
+void SeradSeznamMist()
+{
+    if (!form1)
+        return;
+    const int polozka = SloupecRazeniMist();
+    form1->ListMista->setCaptions([polozka](const platform::ListRow& radek) {
+        // Only the sorted column is made, not the whole row.
+        if (const TUzel* u = NajdiUzel(radek.key()))
+            return PolozkaRadkuMista(*u, polozka);
+        return radek.text(polozka + 1);
+    });
+}
+
 void UkazPristup()
 {
     if (!form1)
         return;
-    platform::ListView* seznam = form1->ListMista;
+    platform::RowListView* seznam = form1->ListMista;
     const int i = seznam->selectedRow();
     if (i < 0)
         return;
     // A row left over from before a change may name no place any more: nothing is known
     // about its paths then.
-    const TUzel* misto = NajdiUzel(seznam->row(i)->text(2));
+    const TUzel* misto = NajdiUzel(seznam->row(i)->key());
     const QString s = misto ? PristupKMistu(misto->Nazev) : QString();
     if (s.isEmpty()) {
         form1->LPristup->hide();

@@ -9,14 +9,15 @@
 #include <QStringList>
 
 struct TUzel;
-class QTreeWidgetItem;
+namespace platform { class ListRow; }
 
 inline constexpr int PocetPolozekMista = 8;
 
 // ---- texts, no windows ----
 
-// The eight sub-items of the place's row.
+// The eight sub-items of the place's row, and one of them (0 to 7).
 QStringList PolozkyRadkuMista(const TUzel& uzel);
+QString PolozkaRadkuMista(const TUzel& uzel, int polozka);
 // The sub-item that the rows' captions copy: ListMistaKlic, or the name when the stored
 // value names no column.
 int SloupecRazeniMist();
@@ -26,9 +27,13 @@ QString PristupKMistu(const QString& nazev);
 
 // ---- the main window's list ----
 
+// The rows hold the place's name and make the other texts only when they are shown, so
+// that a list of every place of a large region costs little to fill and to keep.
 void PridejRadekMista(const TUzel& uzel);
-void ObnovRadekMista(QTreeWidgetItem& radek, const TUzel& uzel);
+void ObnovRadekMista(platform::ListRow& radek, const TUzel& uzel);
 // Clears ListMista and adds a row for every place in list order.
 void NactiSeznamMist();
+// The captions made anew from the sub-item ListMistaKlic, then one sort.
+void SeradSeznamMist();
 // Shows in LPristup the places joined to the place of the selected row, or hides it.
 void UkazPristup();

@@ -424,14 +424,14 @@ TEST_F(Editace, PlacesListEditsBySelectionAndShowsAccess)
     cesta("A", "Hora");
     cesta("Hora", "B");
     zalozkaMist();
-    platform::ListView* l = okno->ListMista;
+    platform::RowListView* l = okno->ListMista;
 
     OpravMisto(); // nothing selected
     ASSERT_EQ(zpravy.shown.size(), 1u);
     EXPECT_EQ(zpravy.shown[0].text, QStringLiteral("Zvolte nejdříve řádek, který chcete opravit."));
 
     l->selectRow(radekMista("Hora"));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->row(radekMista("Hora"))).center());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->rowRect(radekMista("Hora")).center());
     EXPECT_FALSE(okno->LPristup->isHidden());
     EXPECT_EQ(okno->LPristup->text(), QStringLiteral("Přístup z A, B"));
 
@@ -440,7 +440,7 @@ TEST_F(Editace, PlacesListEditsBySelectionAndShowsAccess)
         d.ENazev->setText("Hora nová");
         d.EObr->setText("obr.jpg");
     });
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->row(radekMista("Hora"))).center());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->rowRect(radekMista("Hora")).center());
     EXPECT_EQ(oznameni->profiles, 1);
     const int r = radekMista("Hora nová");
     ASSERT_GE(r, 0);
@@ -467,7 +467,7 @@ TEST_F(Editace, ImageButtonsOfThePlacesTab)
     misto("Obec");
     cesta("Hora", "Obec");
     zalozkaMist();
-    platform::ListView* l = okno->ListMista;
+    platform::RowListView* l = okno->ListMista;
 
     // Held down, the pressed picture stands in; let go over the button, it clicks.
     QString titulek;

@@ -643,3 +643,30 @@ TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
     pruhledneRozlozeni(t);
     uloz(t, "tvar.png");
 }
+
+TEST_F(NovaHranaTest, LongNameIsShownFromItsFirstLetter)
+{
+    // Filling the field leaves its cursor at the end, and a line edit shows the cursor: a name
+    // longer than the field would show its end only ("dánka pod Kopanou").
+    for (const QString& titulek : {kNove, kUprava}) {
+        PoleUzelHrana pole;
+        pole.Caption = titulek;
+        pole.Uzel1 = QStringLiteral("Start");
+        pole.CNazev = QStringLiteral("Studánka pod Kopanou");
+        pole.SVyska = QStringLiteral("0");
+        int kurzor = -1;
+        int levyOkraj = -1;
+        QTimer::singleShot(0, [&] {
+            QLineEdit* e = uzelHrana->CNazev->lineEdit();
+            e->grab(); // painting scrolls the text to show the cursor
+            kurzor = e->cursorPosition();
+            levyOkraj = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            uzelHrana->reject();
+        });
+        uzelHrana->Zobraz(pole);
+        const QLineEdit* e = uzelHrana->CNazev->lineEdit();
+        EXPECT_GT(e->fontMetrics().horizontalAdvance(pole.CNazev), e->width()) << "the name is longer than the field";
+        EXPECT_EQ(kurzor, 0) << titulek.toStdString();
+        EXPECT_LT(levyOkraj, 8) << titulek.toStdString() << ": the text begins at the field's left edge";
+    }
+}

@@ -1,5 +1,6 @@
 // The place dialog, driven as a user would: fill the controls, press Enter, read the caption.
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -12,9 +13,20 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
 #include <functional>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "TestSupport.h"
@@ -281,6 +293,23 @@ TEST_F(NovyUzel, FieldsKeepWhatIsTypedAndTheirValuesBetweenShowings)
     EXPECT_EQ(dialog.EObr->text(), dlouhy);
 }
 
+TEST_F(NovyUzel, LongNameIsShownFromItsFirstLetter)
+{
+    const QString nazev = QString::fromUtf8("Studánka pod Kopanou u Horní Lhoty");
+    dialog.ENazev->setText(nazev);
+    ASSERT_GT(dialog.ENazev->fontMetrics().horizontalAdvance(nazev), dialog.ENazev->width());
+    ASSERT_EQ(dialog.ENazev->cursorPosition(), nazev.size());
+    int kurzor = -1;
+    int levyOkraj = -1;
+    ukaz(uprava, [&] {
+        dialog.ENazev->grab(); // painting scrolls the text to show the cursor
+        kurzor = dialog.ENazev->cursorPosition();
+        levyOkraj = dialog.ENazev->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    });
+    EXPECT_EQ(kurzor, 0);
+    EXPECT_LT(levyOkraj, 8) << "the text begins at the field's left edge";
+}
+
 TEST_F(NovyUzel, StoredElevationThatIsNoWholeNumberIsShownAndAccepted)
 {
     // The caller puts the stored text in as it is; the user sees it and may correct it.
@@ -464,7 +493,8 @@ TEST_F(NovyUzel, HtmlViewerReadsOnlyFromTheFilesFolder)
                               "ftp://example.com/x.png", "qrc:/x.png"})
         EXPECT_TRUE(dialog.TextHtml->loadResource(QTextDocument::ImageResource, QUrl(odkaz)).toByteArray().isEmpty())
             << odkaz;
-    EXPECT_FALSE(dialog.TextHtml->loadResource(QTextDocument::ImageResource, QUrl("uvnitr.png")).toByteArray().isEmpty());
+    EXPECT_EQ(dialog.TextHtml->loadResource(QTextDocument::ImageResource, QUrl("uvnitr.png")).value<QImage>().size(),
+              QSize(40, 40));
 }
 
 TEST_F(NovyUzel, PickersStoreReferencesUnderTheProgramFolderWithDotBackslash)
@@ -518,4 +548,333 @@ TEST_F(NovyUzel, PickersStoreReferencesUnderTheProgramFolderWithDotBackslash)
     vyber(dialog.BOtevriText, slozka.file("popisy/vrch.txt"));
     EXPECT_EQ(dialog.EText->text(), ".\\popisy\\vrch.txt");
     platform::setProgramFolderOverride(slozka.path());
+}
+
+// ---- descriptions beyond what the viewers lay out in time ----
+
+namespace {
+
+QString opakuj(const QString& s, qsizetype n)
+{
+    QString r;
+    r.reserve(s.size() * n);
+    for (qsizetype i = 0; i < n; ++i)
+        r += s;
+    return r;
+}
+
+QString vnoreni(int hloubka, const QString& otevri, const QString& obsah, const QString& zavri)
+{
+    return opakuj(otevri, hloubka) + obsah + opakuj(zavri, hloubka);
+}
+
+QStringList radky(const QTextDocument& d)
+{
+    QStringList r;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+        r << b.text();
+    return r;
+}
+
+int tabulek(QTextFrame* ramec)
+{
+    int n = qobject_cast<QTextTable*>(ramec) ? 1 : 0;
+    for (QTextFrame* f : ramec->childFrames())
+        n += tabulek(f);
+    return n;
+}
+
+QString html(const QString& telo) { return "<html><body>" + telo + "</body></html>"; }
+
+} // namespace
+
+TEST(NovyUzelStranka, PageIsRebuiltFromWhatQtLaysOutQuickly)
+{
+    const QString zws(QChar(0x200B));
+    const struct {
+        const char* popis;
+        QString vstup;
+        QString stranka;
+    } pripady[] = {
+        {"a paragraph ends where a block begins", "<p>a<p>b<div>c</div>", html("<p>a</p><p>b</p><div>c</div>")},
+        {"an item ends at the next", "<ul><li>x<li>y</ul>", html("<ul><li>x</li><li>y</li></ul>")},
+        {"a cell at the next cell or row, a row is opened for a cell", "<table><td>1<td>2<tr><td>3</table>",
+         html("<table><tr><td>1</td><td>2</td></tr><tr><td>3</td></tr></table>")},
+        {"text straight in a table has no place", "<table>x<tr>y<td>a</table>",
+         html("<table><tr><td>a</td></tr></table>")},
+        {"an end tag closes what was opened after its element", "<b>x<div>y</b>z</div>",
+         html("<b>x<div>y</div></b>z")},
+        {"everything is closed", "<ol><li><i>a", html("<ol><li><i>a</i></li></ol>")},
+        {"numbers within small bounds, a negative one left out",
+         "<table cellpadding=100000000 cellspacing=-5 border=99 width=250%><tr>"
+         "<td colspan=500 rowspan=0 width=100000000 height=99999>a",
+         html("<table cellpadding=\"20\" border=\"10\" width=\"100%\"><tr>"
+              "<td colspan=\"10\" rowspan=\"1\" width=\"2000\" height=\"500\">a</td></tr></table>")},
+        {"font sizes within Qt's seven", "<font size=+99 color=red face='Arial, sans-serif' onclick=x>a</font>",
+         html("<font size=\"+6\" color=\"red\" face=\"Arial, sans-serif\">a</font>")},
+        {"pictures keep their file and a bounded size", "<img src=\"a b.png\" width=100000 height=x alt=y>",
+         html("<img src=\"a b.png\" width=\"2000\">")},
+        {"styles keep no lengths", "<p style=\"margin-top:1000000px; color: red; white-space:nowrap; "
+                                   "font-size:10000px; line-height:9em\">a",
+         html("<p style=\"color: red;font-size: 48px;\">a</p>")},
+        {"no scripts, styles, style sheets, titles or unbreakable runs",
+         "<head><title>T</title><style>p{margin:9999px}</style><link rel=stylesheet href=s.css></head>"
+         "<nobr>a b</nobr><script>if (a<b) x();</script>c",
+         html("a bc")},
+        {"the body's colours, nothing else of it", "<body bgcolor=#ffffff text=\"navy\" onload=x>a",
+         html("a").replace("<body>", "<body bgcolor=\"#ffffff\" text=\"navy\">")},
+        {"characters and references", "&amp;&lt;&aacute;&#283;&#x10D;&bogus; &#0;&#99999999; a &nbsp",
+         html(QString::fromUtf8("&amp;&lt;áěč&bogus; \uFFFD\uFFFD a &amp;nbsp"))},
+        {"comments and declarations are no text", "<!DOCTYPE html><!-- <p>x</p> -->a<?xml?>", html("a")},
+        {"a long word may break", "<p>" + QString(450, 'w') + "</p>",
+         html("<p>" + QString(200, 'w') + zws + QString(200, 'w') + zws + QString(50, 'w') + "</p>")},
+        {"a long preformatted line is broken", "<pre>" + QString(1500, 'p') + "\r\nq</pre>",
+         html("<pre>" + QString(1000, 'p') + "\n" + QString(500, 'p') + "\nq</pre>")},
+        {"blanks run together", "<p> a \n\t b </p>", html("<p>a b </p>")},
+    };
+    for (const auto& p : pripady) {
+        const TStranka s = StrankaProZobrazeni(p.vstup);
+        EXPECT_TRUE(s.vejdeSe) << p.popis;
+        EXPECT_EQ(s.html.toStdString(), p.stranka.toStdString()) << p.popis;
+    }
+
+    // The memo's text: each block on a line of its own, cells apart by tabs, no markup.
+    const TStranka s = StrankaProZobrazeni(
+        "<p>Úvod</p><p>b<br>c</p><table><tr><td>1</td><td>2</td></tr></table><pre>x  y\nz</pre>"
+        "<script>skryto</script><p>&lt;konec&gt;");
+    EXPECT_EQ(s.text.toStdString(), "Úvod\nb\nc\n1\t2\nx  y\nz\n<konec>");
+}
+
+TEST_F(NovyUzel, HtmlBeyondTheBoundsShowsItsTextInTheMemo)
+{
+    const QString v = QString::fromUtf8("uvnitř");
+    const QString tabulka = "<table><tr><td>";
+    const QString konecTabulky = "</td></tr></table>";
+    const qsizetype odstavec = MaxDelkaOdstavce / (v.size() + 1);
+    // A row of one cell with 50 characters; a table of such rows up to the bound.
+    const QString radek = "<tr><td>" + QString(50, 'a') + "</td></tr>";
+    static_assert(MaxPraceTabulek % (PracePrvku + PraceBunky + 50) == 0);
+    const int radku = MaxPraceTabulek / (PracePrvku + PraceBunky + 50);
+    const struct {
+        const char* popis;
+        QString html;
+        bool stranka;     // shown as a page
+        int tabulek = -1; // tables in the page shown
+    } pripady[] = {
+        {"3000 tables in tables", vnoreni(3000, tabulka, v, konecTabulky), false},
+        {"20 tables in tables, two cells each",
+         vnoreni(20, "<table border=1><tr><td>a</td><td>", v, konecTabulky), false},
+        {"tables in tables as deep as kept", vnoreni(MaxHloubkaTabulek, tabulka, v, konecTabulky), true,
+         MaxHloubkaTabulek},
+        {"one table deeper", vnoreni(MaxHloubkaTabulek + 1, tabulka, v, konecTabulky), false},
+        {"a table of as much work as kept", "<table>" + opakuj(radek, radku - 1) + "<tr><td>" + v + QString(44, 'a') + "</table>",
+         true, 1},
+        {"a character more", "<table>" + opakuj(radek, radku - 1) + "<tr><td>" + v + QString(45, 'a') + "</table>", false},
+        {"a little text in tables as deep as kept",
+         vnoreni(MaxHloubkaTabulek, tabulka, opakuj(v + " ", 400), konecTabulky), false},
+        {"a megabyte of divs in divs", opakuj("<div>", (1 << 20) / 5) + v, false},
+        {"elements in elements as deep as kept", vnoreni(MaxHloubkaPrvku, "<b>", v, "</b>"), true},
+        {"one element deeper", vnoreni(MaxHloubkaPrvku + 1, "<b>", v, "</b>"), false},
+        {"a list as long as kept", "<ul>" + opakuj("<li>a", MaxPolozekSeznamu - 1) + "<li>" + v + "</ul>", true},
+        {"one item more", "<ul>" + opakuj("<li>a", MaxPolozekSeznamu) + "<li>" + v + "</ul>", false},
+        {"a paragraph as long as kept", "<p>" + opakuj(v + " ", odstavec) + "</p>", true},
+        {"a longer paragraph", "<p>" + opakuj(v + " ", odstavec + 1) + "</p>", false},
+        {"lines as many as kept", opakuj("a<br>", MaxRadkuStranky - 2) + "<p>" + v, true},
+        {"8 MB of paragraphs", opakuj("<p>" + v + " odstavce</p>\n", (8 << 20) / 26), false},
+    };
+    int cislo = 0;
+    for (const auto& p : pripady) {
+        // A new file each time: the viewer reads the file whenever the reference changes.
+        const QString soubor = QString("stranka%1.html").arg(++cislo);
+        testsupport::writeBytes(slozka.file(soubor), p.html.toUtf8());
+        dialog.EText->setText(".\\" + soubor);
+        if (p.stranka) {
+            EXPECT_FALSE(dialog.TextHtml->isHidden()) << p.popis;
+            EXPECT_TRUE(dialog.TextHtml->toPlainText().contains(v)) << p.popis;
+            if (p.tabulek >= 0) {
+                EXPECT_EQ(tabulek(dialog.TextHtml->document()->rootFrame()), p.tabulek) << p.popis;
+            }
+        } else {
+            ASSERT_FALSE(dialog.TextTxt->isHidden()) << p.popis;
+            EXPECT_TRUE(dialog.TextHtml->isHidden()) << p.popis;
+            const QStringList r = radky(*dialog.TextTxt->document());
+            EXPECT_EQ(r.value(0), UpozorneniBezFormatu()) << p.popis;
+            EXPECT_TRUE(dialog.TextTxt->toPlainText().contains(v)) << p.popis;
+            EXPECT_LE(r.size(), MaxPocetRadku + 4) << p.popis;
+        }
+    }
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST(NovyUzelText, LinesForTheMemo)
+{
+    // Every kind of line end is one line end.
+    EXPECT_EQ(TextProZobrazeni(QString::fromUtf8("a\r\nb\rc\u2028d\u2029e\nf\x0b" "g")), "a\nb\nc\nd\ne\nf\ng");
+    EXPECT_EQ(TextProZobrazeni("a\n"), "a\n");
+    // A long line is broken after a blank in the last quarter before the bound, else at it.
+    const QString slova = opakuj("slovo ", 1000);
+    const QStringList kusy = TextProZobrazeni(slova).split('\n');
+    ASSERT_EQ(kusy.size(), 2);
+    EXPECT_TRUE(kusy[0].endsWith(' '));
+    EXPECT_GT(kusy[0].size(), MaxDelkaRadku * 3 / 4);
+    EXPECT_LE(kusy[0].size(), MaxDelkaRadku);
+    EXPECT_EQ(kusy.join(QString()), slova);
+    // A character outside the basic plane stays whole.
+    const QString dvojice = QString(MaxDelkaRadku - 1, 'x') + QString::fromUtf8("😀") + "y";
+    EXPECT_EQ(TextProZobrazeni(dvojice).split('\n').value(1), QString::fromUtf8("😀") + "y");
+    // Lines beyond the count are left out, and the notice says so.
+    const QStringList dlouhy = TextProZobrazeni(opakuj("r\n", MaxPocetRadku + 5)).split('\n');
+    ASSERT_EQ(dlouhy.size(), MaxPocetRadku + 2);
+    EXPECT_EQ(dlouhy[MaxPocetRadku - 1], "r");
+    EXPECT_EQ(dlouhy[MaxPocetRadku], "");
+    EXPECT_EQ(dlouhy.back(), UpozorneniZacatek());
+    EXPECT_EQ(TextProZobrazeni("a", true), "a\n\n" + UpozorneniZacatek());
+}
+
+TEST_F(NovyUzel, LongPlainTextReachesTheMemoInShortLines)
+{
+    // A megabyte without a line break: the memo gets lines of the bound, the text whole.
+    const QByteArray radek(1 << 20, 'a');
+    testsupport::writeBytes(slozka.file("radek.txt"), radek);
+    dialog.EText->setText(".\\radek.txt");
+    QStringList r = radky(*dialog.TextTxt->document());
+    EXPECT_EQ(r.size(), ((1 << 20) + MaxDelkaRadku - 1) / MaxDelkaRadku);
+    EXPECT_EQ(std::max_element(r.cbegin(), r.cend(), [](const QString& a, const QString& b) { return a.size() < b.size(); })->size(),
+              MaxDelkaRadku);
+    EXPECT_EQ(r.join(QString()).toLatin1(), radek);
+
+    // Eight megabytes of empty lines: no more lines than the bound, then the notice.
+    testsupport::writeBytes(slozka.file("prazdne.txt"), QByteArray((8 << 20) - 1, '\n'));
+    dialog.EText->setText(".\\prazdne.txt");
+    r = radky(*dialog.TextTxt->document());
+    EXPECT_EQ(r.size(), MaxPocetRadku + 2);
+    EXPECT_EQ(r.back(), UpozorneniZacatek());
+
+    // A file longer than what is read: its beginning, and the notice.
+    testsupport::writeBytes(slozka.file("velky.txt"), QByteArray(9 << 20, 'v'));
+    dialog.EText->setText(".\\velky.txt");
+    r = radky(*dialog.TextTxt->document());
+    EXPECT_EQ(r.back(), UpozorneniZacatek());
+    EXPECT_EQ(r.size(), (8 << 20) / MaxDelkaRadku + 1 + 2);
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(NovyUzel, RichTextBeyondTheBoundsShowsItsText)
+{
+    const QByteArray hlavicka = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 ";
+    const auto rtf = [&](const QByteArray& telo) { return hlavicka + telo + "}"; };
+    struct Pripad {
+        const char* popis;
+        QByteArray rtf;
+        bool formatovany;
+    };
+    const std::vector<Pripad> pripady = {
+        {"a word longer than kept", rtf(QByteArray(MaxDelkaSlovaRtf + 1, 'w')), false},
+        {"a word as long as kept", rtf(QByteArray(MaxDelkaSlovaRtf, 'w')), true},
+        {"a paragraph longer than kept", rtf(QByteArray(MaxDelkaOdstavce / 4 + 1, 'x').replace("x", "abc ")), false},
+        {"more characters than kept",
+         rtf(QByteArray(MaxDelkaStranky / 40 + 10, 'x').replace("x", QByteArray(39, 'c') + "\\par ")), false},
+        {"letters too big for a document Qt can lay out", rtf(QByteArray(2000, 'x').replace("x", "\\fs3276 x\\par ")), false},
+    };
+    int cislo = 0;
+    for (const auto& p : pripady) {
+        const QString soubor = QString("popis%1.rtf").arg(++cislo);
+        testsupport::writeBytes(slozka.file(soubor), p.rtf);
+        dialog.EText->setText(".\\" + soubor);
+        if (p.formatovany) {
+            EXPECT_FALSE(dialog.TextRtf->isHidden()) << p.popis;
+        } else {
+            ASSERT_FALSE(dialog.TextTxt->isHidden()) << p.popis;
+            EXPECT_EQ(radky(*dialog.TextTxt->document()).value(0), UpozorneniBezFormatu()) << p.popis;
+            EXPECT_GT(dialog.TextTxt->toPlainText().size(), 1000) << p.popis;
+        }
+    }
+
+    // More paragraphs than the viewer takes: the reader gets the beginning, which is shown
+    // with its formatting and the notice.
+    const QByteArray odstavce = rtf(QByteArray(MaxRadkuStranky + 100, 'x').replace("x", "{\\b t}\\par "));
+    const qsizetype delka = DelkaCteniRtf(odstavce);
+    EXPECT_EQ(QByteArray(odstavce.left(delka)).count("\\par"), MaxRadkuStranky - 1);
+    testsupport::writeBytes(slozka.file("odstavce.rtf"), odstavce);
+    dialog.EText->setText(".\\odstavce.rtf");
+    ASSERT_FALSE(dialog.TextRtf->isHidden());
+    const QTextDocument& d = *dialog.TextRtf->document();
+    EXPECT_EQ(d.blockCount(), MaxRadkuStranky + 1);
+    EXPECT_EQ(d.lastBlock().text(), UpozorneniZacatek());
+    EXPECT_TRUE(d.firstBlock().begin().fragment().charFormat().font().bold());
+    // Control words and groups beyond the bound are not read.
+    EXPECT_EQ(DelkaCteniRtf(QByteArray(MaxPrvkuRtf + 5, '{')), MaxPrvkuRtf);
+    EXPECT_EQ(DelkaCteniRtf(rtf("a\\\\b\\'e8\\{")), rtf("a\\\\b\\'e8\\{").size());
+    EXPECT_TRUE(zpravy.empty());
+}
+
+TEST_F(NovyUzel, PagePicturesComeOnlyFromRegularFilesWithinABudget)
+{
+    // A FIFO named as a picture: the page shows without waiting for a writer. Should the
+    // viewer wait all the same, the watchdog writes nothing to the FIFO and closes it, which
+    // ends the wait, and the test fails.
+    const QString roura = slozka.file("roura");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(roura).constData(), 0600), 0);
+    testsupport::writeBytes(slozka.file("roura.html"), "<p>Obrázek z roury: <img src=\"roura\"></p>");
+    std::mutex m;
+    std::condition_variable hotovo;
+    bool skonceno = false, cekal = false;
+    std::thread hlidac([&] {
+        std::unique_lock lock(m);
+        if (!hotovo.wait_for(lock, std::chrono::seconds(60), [&] { return skonceno; })) {
+            cekal = true;
+            const int fd = ::open(QFile::encodeName(roura).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    dialog.EText->setText(".\\roura.html");
+    dialog.PageControl1->setCurrentIndex(1);
+    dialog.show();
+    QApplication::processEvents();
+    dialog.TextHtml->viewport()->grab();
+    const QVariant z = dialog.TextHtml->loadResource(QTextDocument::ImageResource, QUrl("roura"));
+    dialog.hide();
+    {
+        std::lock_guard lock(m);
+        skonceno = true;
+    }
+    hotovo.notify_one();
+    hlidac.join();
+    EXPECT_FALSE(cekal) << "the viewer waited on the FIFO";
+    EXPECT_TRUE(z.value<QImage>().isNull());
+    EXPECT_TRUE(dialog.TextHtml->toPlainText().startsWith(QString::fromUtf8("Obrázek z roury")));
+
+    // A large picture is decoded down to the side the page shows, and a page decodes no more
+    // pixels than its budget; the next page has a budget of its own.
+    QImage velky(4000, 4000, QImage::Format_RGB32);
+    velky.fill(Qt::darkGreen);
+    ulozJpeg(velky, slozka.file("velky.jpg"));
+    testsupport::writeBytes(slozka.file("obrazky.html"), "<p>Obrázky čte jen test.</p>");
+    const auto nacti = [&](const char* jmeno) {
+        return dialog.TextHtml->loadResource(QTextDocument::ImageResource, QUrl(jmeno)).value<QImage>();
+    };
+    static_assert(2 * 4000 * 4000 > MaxPixelu && 4000 * 4000 <= MaxPixelu);
+    dialog.EText->setText(".\\obrazky.html");
+    EXPECT_EQ(nacti("velky.jpg").size(), QSize(MaxStranaObrazku, MaxStranaObrazku));
+    EXPECT_TRUE(nacti("velky.jpg").isNull()) << "over the page's budget";
+    dialog.EText->setText(".\\roura.html");
+    EXPECT_FALSE(nacti("velky.jpg").isNull());
+
+    // A picture of more pixels than the budget is not decoded at all (one bit a pixel keeps
+    // the files small), and nor is a format whose size is not known before decoding.
+    static_assert(5000 * 5000 <= MaxPixelu && 6000 * 6000 > MaxPixelu);
+    for (const int strana : {5000, 6000}) {
+        QImage cernobily(strana, strana, QImage::Format_Mono);
+        cernobily.fill(0);
+        ASSERT_TRUE(cernobily.save(slozka.file(QString("cb%1.png").arg(strana)), "PNG"));
+    }
+    dialog.EText->setText(".\\obrazky.html");
+    EXPECT_EQ(nacti("cb5000.png").size(), QSize(MaxStranaObrazku, MaxStranaObrazku));
+    dialog.EText->setText(".\\roura.html");
+    EXPECT_TRUE(nacti("cb6000.png").isNull());
+    testsupport::writeBytes(slozka.file("kresba.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" "
+                                                       "height=\"8\"><rect width=\"8\" height=\"8\"/></svg>");
+    EXPECT_TRUE(nacti("kresba.svg").isNull());
+    EXPECT_TRUE(zpravy.empty());
 }

@@ -208,13 +208,13 @@ TEST_F(PasOvladaniTest, ClickOnAStartRowStartsTheRoute)
     sit();
     NovaTrasa();
     NaplnStarty();
-    platform::ListView* l = okno->ListStartu;
+    platform::RowListView* l = okno->ListStartu;
     int radek = -1;
     for (int i = 0; i < l->rowCount(); ++i)
         if (l->caption(i) == QStringLiteral("Kuřim"))
             radek = i;
     ASSERT_GE(radek, 0);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->row(radek)).center());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->rowRect(radek).center());
     EXPECT_EQ(trasa(), QStringList{"Kuřim"});
     EXPECT_EQ(PamBody[1].Nazev, QStringLiteral("Kuřim"));
 }
@@ -559,16 +559,16 @@ TEST_F(PasOvladaniTest, StartListMenuEditsAndDeletesTheRowsPlace)
     sit();
     NovaTrasa();
     NaplnStarty();
-    platform::ListView* l = okno->ListStartu;
+    platform::RowListView* l = okno->ListStartu;
     l->selectRow(0);
     EXPECT_FALSE(Tform1::MenuZapnute(okno->PopupMenu2));
-    pravyKlik(l->viewport(), l->visualItemRect(l->row(0)).center());
+    pravyKlik(l->viewport(), l->rowRect(0).center());
     EXPECT_EQ(otevreneMenu(), nullptr);
     int radek = 0;
     while (radek < l->rowCount() && l->caption(radek) != QStringLiteral("Kuřim"))
         ++radek;
     ASSERT_LT(radek, l->rowCount());
-    const QPoint kurim = l->visualItemRect(l->row(radek)).center();
+    const QPoint kurim = l->rowRect(radek).center();
     pravyKlik(l->viewport(), kurim);
     ASSERT_EQ(otevreneMenu(), okno->PopupMenu2);
     EXPECT_EQ(polozky(okno->PopupMenu2), (QStringList{"Upravit", "Odstranit"}));

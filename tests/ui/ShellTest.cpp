@@ -61,22 +61,23 @@ protected:
     {
         testsupport::cesta(QString::fromUtf8(a), QString::fromUtf8(b), QString::fromLatin1(km));
     }
-    static QStringList sloupec(const platform::ListView* seznam, int k)
+    template <typename Seznam>
+    static QStringList sloupec(const Seznam* seznam, int k)
     {
         QStringList texty;
         for (int i = 0; i < seznam->rowCount(); ++i)
             texty << seznam->row(i)->text(k);
         return texty;
     }
-    static void klikniNaZahlavi(platform::ListView* seznam, int sloupec)
+    static void klikniNaZahlavi(QTreeView* seznam, int sloupec)
     {
         QHeaderView* h = seznam->header();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                           QPoint(h->sectionViewportPosition(sloupec) + h->sectionSize(sloupec) / 2, h->height() / 2));
     }
-    static void klikniNaRadek(platform::ListView* seznam, int i)
+    static void klikniNaRadek(platform::RowListView* seznam, int i)
     {
-        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->row(i)).center());
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->rowRect(i).center());
     }
     static QColor barva(const QLabel* s) { return s->palette().color(QPalette::WindowText); }
 
@@ -112,7 +113,7 @@ TEST_F(Shell, LayoutFollowsTheWindowSizeAndKeepsTheFrameClosed)
 
         for (const QWidget* panel : {f.Trasa, f.Cesty, f.Mista, f.Denik})
             EXPECT_EQ(panel->geometry(), QRect(15, 25, W - 25, 215));
-        for (const QWidget* seznam : {f.ListTrasy, f.ListMista, f.ListDenik})
+        for (const QWidget* seznam : std::initializer_list<const QWidget*>{f.ListTrasy, f.ListMista, f.ListDenik})
             EXPECT_EQ(seznam->geometry(), QRect(0, 0, W - 25, 215));
         // The profile box ends 10 pixels above the bottom, where the bottom edge begins.
         EXPECT_EQ(f.Profil->geometry(), QRect(15, 275, W - 25, H - 285));
@@ -304,7 +305,7 @@ TEST_F(Shell, PlacesColumnClickSortsAndIsKeptAcrossRefills)
     misto("Čeladná", 3, "420");
     misto("Chata", 5, "12");
     QTest::mouseClick(okno->LMista, Qt::LeftButton);
-    platform::ListView* seznam = okno->ListMista;
+    platform::RowListView* seznam = okno->ListMista;
     // By name with the Czech collation: Č after C, Ch after H.
     EXPECT_EQ(sloupec(seznam, 2), QStringList({"Adamov", "Brno", "Čeladná", "Chata", "Zlín"}));
     EXPECT_EQ(sloupec(seznam, 0), sloupec(seznam, 2));
@@ -378,7 +379,7 @@ TEST_F(Shell, PlacesListClickAndKeysShowTheJoinedPlaces)
     cesta("A", "B");
     cesta("C", "A");
     QTest::mouseClick(okno->LMista, Qt::LeftButton);
-    platform::ListView* seznam = okno->ListMista;
+    platform::RowListView* seznam = okno->ListMista;
     ASSERT_EQ(sloupec(seznam, 2), QStringList({"A", "B", "C", "D"}));
     EXPECT_TRUE(okno->LPristup->isHidden());
 

@@ -191,15 +191,19 @@ void NaplnStarty()
     f.Starty->show();
     f.EStart->clear();
 
-    platform::ListView* list = f.ListStartu;
+    platform::RowListView* list = f.ListStartu;
     if (list->rowCount() == 0 || ZmenaUzlu) {
         const bool nacitani = NacitaniZobrazeno();
+        // A row holds the place's name; its elevation is read when the row is shown.
+        list->setRowFiller([](const QString& nazev) {
+            const TUzel* u = NajdiUzel(nazev);
+            return u ? QStringList{u->Vyska + QStringLiteral(" m n.m.")} : QStringList();
+        });
         list->beginUpdate();
         list->clearRows();
-        pridejRadek(list, QStringLiteral(" ") + noveMisto(), {}, -1);
-        const QString metru = QStringLiteral(" m n.m.");
+        list->addRow(QStringLiteral(" ") + noveMisto());
         for (const TUzel& u : Uzly) {
-            pridejRadek(list, u.Nazev, {u.Vyska + metru}, u.Typ);
+            list->addKeyedRow(u.Nazev, u.Nazev, u.Typ);
             if (nacitani)
                 for (int k = 0; k < 4; ++k)
                     KrokPrubehu();

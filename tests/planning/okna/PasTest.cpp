@@ -433,7 +433,7 @@ TEST_F(PasTest, StartListIsFilledOnceSortedAndStepsTheLoadingWindow)
     EXPECT_EQ(kroky, 12);
     EXPECT_FALSE(form1->Starty->isHidden());
     EXPECT_EQ(form1->Starty->x(), 16);
-    platform::ListView* list = form1->ListStartu;
+    platform::RowListView* list = form1->ListStartu;
     ASSERT_EQ(list->rowCount(), 4);
     QStringList nazvy;
     for (int i = 0; i < 4; ++i)
@@ -441,7 +441,7 @@ TEST_F(PasTest, StartListIsFilledOnceSortedAndStepsTheLoadingWindow)
     EXPECT_EQ(nazvy, QStringList({" NOVÉ MÍSTO", "Adamov", "Čeladná", "Žďár"}));
     EXPECT_EQ(list->row(3)->text(1), QStringLiteral("570 m n.m."));
     EXPECT_EQ(list->row(2)->text(1), QStringLiteral(" m n.m."));
-    EXPECT_EQ(list->row(3)->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(list->row(3)->icon(), 3);
 
     // Unchanged places: the list is kept, and the loading window is not stepped again.
     misto(QStringLiteral("Brno"), "230");
