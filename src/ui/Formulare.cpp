@@ -6,7 +6,6 @@
 #include "output/Profil.h"
 #include "output/okna/Stat.h"
 #include "planning/Hledej.h"
-#include "planning/Hooks.h"
 #include "planning/okna/Hledej.h"
 #include "ui/Faq.h"
 #include "ui/Nastaveni.h"
@@ -27,7 +26,6 @@ bool VytvorFormulare(int dpi)
     // In this order, with the windows still to come in their places:
     //  FExport
     FUzelHrana = new TFUzelHrana(form1);
-    InstalujUzelHranu();
     FUzel = new TFUzel(form1);
     FHrana = new TFHrana(form1);
     //  FTrasa
@@ -61,7 +59,6 @@ void ZrusFormulare()
     FHrana = nullptr;
     FUzel = nullptr;
     FUzelHrana = nullptr;
-    UzelHranaHook = nullptr;
 }
 
 } // namespace start

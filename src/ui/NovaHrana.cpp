@@ -16,7 +16,7 @@
 
 #include "database/Slovniky.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
+#include "planning/UpravaNavazujiciho.h"
 #include "planning/Pas.h"
 #include "planning/Trasa.h"
 #include "platform/Canvas.h"
@@ -734,7 +734,4 @@ bool TFUzelHrana::Zobraz(PoleUzelHrana& pole)
     return true;
 }
 
-void InstalujUzelHranu()
-{
-    UzelHranaHook = [](PoleUzelHrana& pole) { return FUzelHrana && FUzelHrana->Zobraz(pole); };
-}
+bool ZobrazUzelHranu(PoleUzelHrana& pole) { return FUzelHrana && FUzelHrana->Zobraz(pole); }

@@ -189,7 +189,7 @@ public:
 
     // Fills the controls from the fields, shows the dialog modally and, when it is accepted,
     // copies the controls back into the fields. True when accepted.
-    bool Zobraz(PoleUzelHrana& pole);
+    virtual bool Zobraz(PoleUzelHrana& pole);
     void setVisible(bool visible) override;
 
 protected:
@@ -199,5 +199,6 @@ protected:
 inline TFHrana* FHrana = nullptr;
 inline TFUzelHrana* FUzelHrana = nullptr;
 
-// Lets the route's code show FUzelHrana through UzelHranaHook.
-void InstalujUzelHranu();
+// FUzelHrana shown with the fields (see TFUzelHrana::Zobraz); false when it is not made or
+// was cancelled.
+bool ZobrazUzelHranu(PoleUzelHrana& pole);

@@ -2,9 +2,12 @@
 // The main window for the tests of windows: one made for each test, on an empty network and
 // route in a region of the test's naming, with fresh settings; gone with them at the end.
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "planning/UpravaNavazujiciho.h"
+#include "ui/NovaHrana.h"
 #include "ui/Panel.h"
 
 namespace testsupport {
@@ -20,6 +23,21 @@ protected:
     void zavri();
 
     std::unique_ptr<Tform1> okno;
+};
+
+// The connected-place dialog answered by the test, installed as FUzelHrana while it lives:
+// `odpoved` sees the fields the route's code filled, may change them, and says whether the
+// dialog was accepted. Without an answer the dialog counts as cancelled.
+class SkriptUzelHrana : public TFUzelHrana {
+public:
+    SkriptUzelHrana() { FUzelHrana = this; }
+    ~SkriptUzelHrana() override
+    {
+        if (FUzelHrana == this)
+            FUzelHrana = nullptr;
+    }
+    bool Zobraz(PoleUzelHrana& pole) override { return odpoved && odpoved(pole); }
+    std::function<bool(PoleUzelHrana&)> odpoved;
 };
 
 } // namespace testsupport

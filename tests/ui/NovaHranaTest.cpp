@@ -16,7 +16,7 @@
 
 #include "TestSupport.h"
 #include "database/Model.h"
-#include "planning/Hooks.h"
+#include "planning/UpravaNavazujiciho.h"
 #include "planning/Pas.h"
 #include "planning/Trasa.h"
 #include "platform/Canvas.h"
@@ -80,7 +80,6 @@ protected:
     void TearDown() override
     {
         platform::setMessageResponder(nullptr);
-        UzelHranaHook = nullptr;
         FHrana = nullptr;
         FUzelHrana = nullptr;
         FTvar = nullptr;
@@ -455,7 +454,6 @@ protected:
         PrvniZobrazeny = KoncovaPozice();
         PrekresliTrasu();
         VybranyUzel = NajdiUzel(QStringLiteral("A"));
-        InstalujUzelHranu();
     }
     void TearDown() override
     {

@@ -14,7 +14,6 @@
 #include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/Model.h"
-#include "planning/Hooks.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
@@ -54,13 +53,14 @@ protected:
     {
         otevri(QStringLiteral("Pokus"), true);
         oznameni.emplace();
+        uzelHranaSkript.emplace();
     }
     void TearDown() override
     {
         if (QWidget* p = QApplication::activePopupWidget())
             p->close();
         oznameni.reset();
-        UzelHranaHook = nullptr;
+        uzelHranaSkript.reset();
         platform::setMessageResponder(nullptr);
         FUzel = nullptr;
         FHrana = nullptr;
@@ -170,6 +170,7 @@ protected:
     std::unique_ptr<TFHrana> hrana;
     QStringList otazky;
     std::optional<testsupport::Notifications> oznameni;
+    std::optional<testsupport::SkriptUzelHrana> uzelHranaSkript;
 };
 
 TEST_F(PasOvladaniTest, TypingInTheStartEditCompletesBackspaceShortensEnterStarts)
@@ -516,7 +517,7 @@ TEST_F(PasOvladaniTest, NextPlaceListAppendsOnClickAndEnterAndArmsItsMenusBySele
 
     // "Upravit" in list mode edits the selected row's place and path.
     PoleUzelHrana videno;
-    UzelHranaHook = [&](PoleUzelHrana& p) { videno = p; return false; };
+    uzelHranaSkript->odpoved = [&](PoleUzelHrana& p) { videno = p; return false; };
     okno->MUpravit1->trigger();
     EXPECT_EQ(videno.Caption, QStringLiteral("Úprava navazujícího místa"));
     EXPECT_EQ(videno.CNazev, QStringLiteral("K3"));
@@ -608,14 +609,14 @@ TEST_F(PasOvladaniTest, RenamingANeighbourCarriesIntoPathsRouteAndStoredRoutes)
     ASSERT_EQ(trasa(), (QStringList{"Brno", "Tišnov", "Brno"}));
 
     const QByteArray soubor = testsupport::readBytes(SouborTras());
-    UzelHranaHook = [](PoleUzelHrana& p) { p.EDelka = "25"; return true; };
+    uzelHranaSkript->odpoved = [](PoleUzelHrana& p) { p.EDelka = "25"; return true; };
     pravyKlik(okno->ImTrasa, stred(*volba("Tišnov")));
     zavriMenu();
     okno->MUpravit3->trigger();
     EXPECT_EQ(NajdiHranu("Brno", "Tišnov")->Delka, QStringLiteral("25"));
     EXPECT_EQ(testsupport::readBytes(SouborTras()), soubor); // the name stayed: the file is untouched
 
-    UzelHranaHook = [](PoleUzelHrana& p) { p.CNazev = "Tišnov nový"; p.SVyska = "x"; return true; };
+    uzelHranaSkript->odpoved = [](PoleUzelHrana& p) { p.CNazev = "Tišnov nový"; p.SVyska = "x"; return true; };
     pravyKlik(okno->ImTrasa, stred(*volba("Tišnov")));
     zavriMenu();
     okno->MUpravit3->trigger();

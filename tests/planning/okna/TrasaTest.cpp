@@ -10,7 +10,6 @@
 #include "database/Model.h"
 #include "OknoSupport.h"
 #include "TestSupport.h"
-#include "planning/Hooks.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "ui/NovyUzel.h"
@@ -23,6 +22,7 @@ protected:
     void SetUp() override
     {
         otevri(QStringLiteral("Zkušební"));
+        uzelHrana.emplace();
         NovaTrasa();
         oznameni.emplace();
         // A chain A - B - C - ... - J with 1 km between neighbours, and a side place.
@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         oznameni.reset();
-        UzelHranaHook = nullptr;
+        uzelHrana.reset();
         zavri();
     }
     static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
@@ -79,6 +79,7 @@ protected:
     }
 
     std::optional<testsupport::Notifications> oznameni;
+    std::optional<testsupport::SkriptUzelHrana> uzelHrana;
 };
 
 TEST_F(TrasaTest, NewRouteClearsStateCaptionAndPictures)
@@ -300,7 +301,7 @@ protected:
     // The dialog answers "OK" with the given place name, having seen what it was given.
     void odpovez(const QString& nazev, const QString& vyska = QStringLiteral("450"))
     {
-        UzelHranaHook = [=, this](PoleUzelHrana& p) {
+        uzelHrana->odpoved = [=, this](PoleUzelHrana& p) {
             videno = p;
             p.CNazev = nazev;
             p.EDelka = QStringLiteral("2.5");
@@ -323,8 +324,10 @@ protected:
 TEST_F(NavazujiciMisto, CancelledOrMissingDialogChangesNothing)
 {
     const auto uzlu = Uzly.size();
+    uzelHrana.reset(); // no dialog at all
     PridejNavazujiciMisto(QStringLiteral("B"));
-    UzelHranaHook = [](PoleUzelHrana& p) { p.CNazev = QStringLiteral("Nové"); return false; };
+    uzelHrana.emplace();
+    uzelHrana->odpoved = [](PoleUzelHrana& p) { p.CNazev = QStringLiteral("Nové"); return false; };
     PridejNavazujiciMisto(QStringLiteral("B"));
     EXPECT_EQ(Uzly.size(), uzlu);
     EXPECT_FALSE(ZmenaUzlu);
@@ -334,7 +337,7 @@ TEST_F(NavazujiciMisto, CancelledOrMissingDialogChangesNothing)
 TEST_F(NavazujiciMisto, DialogIsFilledForANewPlace)
 {
     VybranyUzel2 = NajdiUzel(QStringLiteral("C"));
-    UzelHranaHook = [this](PoleUzelHrana& p) { videno = p; return false; };
+    uzelHrana->odpoved = [this](PoleUzelHrana& p) { videno = p; return false; };
     PridejNavazujiciMisto(QStringLiteral("B"));
     EXPECT_EQ(videno.Caption, QStringLiteral("Nové navazující místo"));
     EXPECT_EQ(videno.Uzel1, QStringLiteral("B"));
