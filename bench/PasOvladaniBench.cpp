@@ -11,6 +11,7 @@
 #include "database/Model.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "ui/Panel.h"
 
 namespace {

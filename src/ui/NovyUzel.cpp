@@ -41,11 +41,11 @@
 #include "platform/Error.h"
 #include "platform/FileIO.h"
 #include "platform/Files.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 #include "platform/Jpeg.h"
 #include "platform/Messages.h"
 #include "platform/RtfReader.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/NovaHrana.h"
 #include "ui/Nastaveni.h"
 

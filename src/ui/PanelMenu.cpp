@@ -12,6 +12,7 @@
 #include "output/okna/Tisk.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "planning/okna/Hledej.h"
 #include "ui/Faq.h"
 #include "ui/Nastaveni.h"

@@ -10,6 +10,7 @@
 #include "art/Art.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
 #include "ui/Nastaveni.h"
 #include "ui/Panel.h"

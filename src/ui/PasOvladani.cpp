@@ -22,6 +22,7 @@
 #include "ui/NovaHrana.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "planning/UpravaNavazujiciho.h"
 #include "platform/Cp1250.h"
 #include "ui/SeznamMist.h"

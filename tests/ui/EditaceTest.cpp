@@ -16,6 +16,7 @@
 #include "database/Model.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/Error.h"
 #include "platform/okna/ImageBox.h"

@@ -36,10 +36,10 @@
 #include "planning/Trasa.h"
 #include "platform/Canvas.h"
 #include "platform/Cp1250.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 #include "platform/Jpeg.h"
 #include "platform/Messages.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyUzel.h"
 

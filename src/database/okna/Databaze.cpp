@@ -18,6 +18,7 @@
 #include "planning/Hledej.h"
 #include "planning/okna/Hledej.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/Messages.h"

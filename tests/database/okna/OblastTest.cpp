@@ -22,6 +22,7 @@
 #include "database/SouborBin.h"
 #include "database/Texty.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "platform/Error.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/Messages.h"

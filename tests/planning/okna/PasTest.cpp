@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "platform/Canvas.h"
 #include "platform/Error.h"
 #include "ui/Panel.h"

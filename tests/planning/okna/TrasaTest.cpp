@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "ui/NovyUzel.h"
 #include "ui/Panel.h"
 
