@@ -290,11 +290,11 @@ void TSpojeniDialog::postavSpojeni(int x, int y, int sirka, int vyska)
     HPozn = new TPoznamka(255, GSpojeni);
     HPozn->setGeometry(xo, 161, so, vyska - 161 - 10);
 
-    connect(EDelka, &QLineEdit::textChanged, this, &TSpojeniDialog::zmena);
+    connect(EDelka, &QLineEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
     for (QComboBox* c : {CCesta, CZnaceni1, CZnaceni2})
-        connect(c, &QComboBox::currentIndexChanged, this, &TSpojeniDialog::zmena);
-    connect(HPozn, &QPlainTextEdit::textChanged, this, &TSpojeniDialog::zmena);
-    connect(BEditovat, &QPushButton::clicked, this, &TSpojeniDialog::BEditovatClick);
+        connect(c, &QComboBox::currentIndexChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(HPozn, &QPlainTextEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(BEditovat, &QPushButton::clicked, this, ui::Hlidane([this] { BEditovatClick(); }));
 }
 
 void TSpojeniDialog::postavNahled(int x, int y)
@@ -318,7 +318,7 @@ void TSpojeniDialog::postavTlacitka(int x, int y)
     BStorno->setGeometry(x + 80, y, 75, 25);
     for (QPushButton* b : {BOK, BStorno})
         b->setAutoDefault(true);
-    connect(BOK, &QPushButton::clicked, this, [this] { Potvrdit(); });
+    connect(BOK, &QPushButton::clicked, this, ui::Hlidane([this] { Potvrdit(); }));
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -356,7 +356,7 @@ void TSpojeniDialog::showEvent(QShowEvent* e)
 {
     // The place names and selections are plain fields, so the preview is drawn afresh for
     // whatever the caller has set.
-    KresliNahled();
+    ui::Hlidej([this] { KresliNahled(); });
     QDialog::showEvent(e);
     ui::VycentrujNaObrazovce(this);
 }
@@ -517,15 +517,15 @@ TFUzelHrana::TFUzelHrana(QWidget* parent) : TSpojeniDialog(parent, 632, 305)
     nastavKlavesy(BOK, ui::EnterEsc::JenEsc);
     nastavKlavesy(BStorno, ui::EnterEsc::JenEsc);
 
-    connect(CNazev, &QComboBox::editTextChanged, this, &TFUzelHrana::zmena);
-    connect(CNazev, &QComboBox::activated, this, &TFUzelHrana::CNazevClick);
-    connect(SVyska, &platform::SpinEdit::changed, this, &TFUzelHrana::zmena);
-    connect(CTyp, &QComboBox::currentIndexChanged, this, &TFUzelHrana::zmena);
-    connect(UPozn, &QPlainTextEdit::textChanged, this, &TFUzelHrana::zmena);
-    connect(EObr, &QLineEdit::textChanged, this, &TFUzelHrana::zmena);
-    connect(EText, &QLineEdit::textChanged, this, &TFUzelHrana::zmena);
-    connect(BOtevritObrazek, &QPushButton::clicked, this, &TFUzelHrana::BOtevritObrazekClick);
-    connect(Button1, &QPushButton::clicked, this, &TFUzelHrana::Button1Click);
+    connect(CNazev, &QComboBox::editTextChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(CNazev, &QComboBox::activated, this, ui::Hlidane([this] { CNazevClick(); }));
+    connect(SVyska, &platform::SpinEdit::changed, this, ui::Hlidane([this] { zmena(); }));
+    connect(CTyp, &QComboBox::currentIndexChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(UPozn, &QPlainTextEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(EObr, &QLineEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(EText, &QLineEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(BOtevritObrazek, &QPushButton::clicked, this, ui::Hlidane([this] { BOtevritObrazekClick(); }));
+    connect(Button1, &QPushButton::clicked, this, ui::Hlidane([this] { Button1Click(); }));
 }
 
 void TFUzelHrana::PotvrditNavazujiciMisto()

@@ -1379,15 +1379,15 @@ TFUzel::TFUzel(QWidget* parent)
     nastavKlavesy(BOK, ui::EnterEsc::JenEsc);
     nastavKlavesy(BStorno, ui::EnterEsc::JenEsc);
 
-    connect(ENazev, &QLineEdit::textChanged, this, &TFUzel::KresliNahledMista);
-    connect(SVyska, &platform::SpinEdit::changed, this, &TFUzel::KresliNahledMista);
-    connect(CTyp, &QComboBox::currentIndexChanged, this, &TFUzel::KresliNahledMista);
-    connect(UPozn, &QPlainTextEdit::textChanged, this, &TFUzel::KresliNahledMista);
-    connect(EObr, &QLineEdit::textChanged, this, &TFUzel::EObrChange);
-    connect(EText, &QLineEdit::textChanged, this, &TFUzel::ETextChange);
-    connect(BOtevriObrazek, &QPushButton::clicked, this, &TFUzel::BOtevriObrazekClick);
-    connect(BOtevriText, &QPushButton::clicked, this, &TFUzel::BOtevriTextClick);
-    connect(BOK, &QPushButton::clicked, this, &TFUzel::PotvrditMisto);
+    connect(ENazev, &QLineEdit::textChanged, this, ui::Hlidane([this] { KresliNahledMista(); }));
+    connect(SVyska, &platform::SpinEdit::changed, this, ui::Hlidane([this] { KresliNahledMista(); }));
+    connect(CTyp, &QComboBox::currentIndexChanged, this, ui::Hlidane([this] { KresliNahledMista(); }));
+    connect(UPozn, &QPlainTextEdit::textChanged, this, ui::Hlidane([this] { KresliNahledMista(); }));
+    connect(EObr, &QLineEdit::textChanged, this, ui::Hlidane([this] { EObrChange(); }));
+    connect(EText, &QLineEdit::textChanged, this, ui::Hlidane([this] { ETextChange(); }));
+    connect(BOtevriObrazek, &QPushButton::clicked, this, ui::Hlidane([this] { BOtevriObrazekClick(); }));
+    connect(BOtevriText, &QPushButton::clicked, this, ui::Hlidane([this] { BOtevriTextClick(); }));
+    connect(BOK, &QPushButton::clicked, this, ui::Hlidane([this] { PotvrditMisto(); }));
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -1561,7 +1561,7 @@ void TFUzel::keyPressEvent(QKeyEvent* e)
 void TFUzel::showEvent(QShowEvent* e)
 {
     // The route may have changed since the last showing, and with it the card's distance.
-    KresliNahledMista();
+    ui::Hlidej([this] { KresliNahledMista(); });
     QDialog::showEvent(e);
     ui::VycentrujNaObrazovce(this);
     if (ENazev->isEnabled())
