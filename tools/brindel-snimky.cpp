@@ -1,6 +1,7 @@
 // Pictures of the windows, to look at them by eye: the route strip with a sample route and
-// with the list of next places, the main window with a choice under the mouse, the settings
-// dialog's pages, the About box and the help. BRINDEL_SNIMKY names the folder they are
+// with the list of next places, the main window with a choice under the mouse, the path, the
+// connected-place and the shape dialogs, the settings dialog's pages, the About box and the
+// help. BRINDEL_SNIMKY names the folder they are
 // written to:
 //
 //     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
@@ -8,6 +9,10 @@
 // The windows run on the offscreen platform unless QT_QPA_PLATFORM says otherwise, with
 // settings of their own, so the user's settings stay as they are.
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -23,10 +28,13 @@
 #include "platform/Fonts.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/okna/MessageBox.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/Faq.h"
 #include "ui/Nastaveni.h"
+#include "ui/NovaHrana.h"
 #include "ui/Panel.h"
 #include "ui/Panel2.h"
+#include "ui/Tvar.h"
 
 namespace {
 
@@ -158,6 +166,48 @@ void hlavniOkno(Tform1& okno)
     uloz(okno, QStringLiteral("okno.png"));
 }
 
+// The path between two places and a new place joined to the route's last one, filled in.
+void dialogySite(Tform1&)
+{
+    misto(QStringLiteral("Rozcestí pod Hradem"), "512");
+    VybranyUzel = &misto(QStringLiteral("Hrad"), "610", 12);
+    VybranyUzel->Pozn = QStringLiteral("prohlídky v létě");
+    PridejBod(QStringLiteral("Hrad"));
+
+    TFHrana h;
+    h.setWindowTitle(QStringLiteral("Nová cesta"));
+    h.Uzel1 = QStringLiteral("Hrad");
+    h.Uzel2 = QStringLiteral("Rozcestí pod Hradem");
+    h.EDelka->setText(QStringLiteral("2.35"));
+    h.CCesta->setCurrentIndex(2);
+    h.CZnaceni1->setCurrentIndex(10);
+    h.CZnaceni2->setCurrentIndex(1);
+    h.HPozn->setText(QStringLiteral("prudce dolů"));
+    h.show();
+    uloz(h, QStringLiteral("hrana.png"));
+
+    TFUzelHrana u;
+    u.setWindowTitle(QStringLiteral("Nové navazující místo"));
+    u.Uzel1 = QStringLiteral("Hrad");
+    u.CNazev->setEditText(QStringLiteral("Vyhlídka nad řekou"));
+    u.SVyska->setText(QStringLiteral("455"));
+    u.CTyp->setCurrentIndex(2);
+    u.UPozn->setText(QStringLiteral("lavička"));
+    u.EObr->setText(QStringLiteral(".\\obr\\vyhlidka.jpg"));
+    u.EDelka->setText(QStringLiteral("1.2"));
+    u.CZnaceni2->setCurrentIndex(3);
+    u.show();
+    uloz(u, QStringLiteral("uzelhrana.png"));
+
+    TFTvar t;
+    t.Upozorneni->setText(QStringLiteral("\"Vzdálenost\" je myšlena od místa \"Hrad\" !!! "
+                                         "Jenotlivé vzdálenosti je nutno zadat vzestupně !!!"));
+    t.Edit1->setText(QStringLiteral("0.50"));
+    t.SpinEdit1->setValue(640);
+    t.show();
+    uloz(t, QStringLiteral("tvar.png"));
+}
+
 void dialogy()
 {
     TFNast nastaveni;
@@ -202,6 +252,7 @@ int main(int argc, char** argv)
     sOknem(pasUkazka);
     sOknem(pasSeznam);
     sOknem(hlavniOkno);
+    sOknem(dialogySite);
     dialogy();
     return chyby == 0 ? 0 : 1;
 }

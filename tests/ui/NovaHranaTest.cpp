@@ -589,14 +589,6 @@ void pruhledneRozlozeni(const QWidget& dialog)
     }
 }
 
-void uloz(QWidget& w, const char* soubor)
-{
-    const QByteArray slozka = qgetenv("BRINDEL_GRAB_DIR");
-    if (!slozka.isEmpty()) {
-        EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(slozka) + QLatin1Char('/') + QLatin1String(soubor)));
-    }
-}
-
 } // namespace
 
 TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
@@ -617,7 +609,6 @@ TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
     h.HPozn->setText(QStringLiteral("prudce dolů"));
     h.show();
     pruhledneRozlozeni(h);
-    uloz(h, "hrana.png");
 
     TFUzelHrana& u = uzelHranaVRezimu(kNove, QStringLiteral("Hrad"));
     VybranyUzel2 = nullptr;
@@ -631,7 +622,6 @@ TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
     u.hide();
     u.show();
     pruhledneRozlozeni(u);
-    uloz(u, "uzelhrana.png");
 
     TFTvar& t = *tvar;
     t.Upozorneni->setText(QStringLiteral("\"Vzdálenost\" je myšlena od místa \"Hrad\" !!! "
@@ -640,7 +630,6 @@ TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
     t.SpinEdit1->setValue(640);
     t.show();
     pruhledneRozlozeni(t);
-    uloz(t, "tvar.png");
 }
 
 TEST_F(NovaHranaTest, LongNameIsShownFromItsFirstLetter)
