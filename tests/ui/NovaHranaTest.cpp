@@ -437,7 +437,7 @@ TEST_F(NovaHranaTest, AttachmentReferencesInTheProgramFolderAreRelative)
     EXPECT_EQ(OdkazNaPrilohu(QStringLiteral("/jinde/a.jpg")), QStringLiteral("/jinde/a.jpg"));
 }
 
-// The route's own driver shows the real dialog through the hook: the user types a new place
+// The route's own driver shows the real dialog through ZobrazUzelHranu: the user types a new place
 // and the path to it, and it appears among the ways on from the route's end.
 class NavazujiciMistoDialogem : public NovaHranaTest {
 protected:

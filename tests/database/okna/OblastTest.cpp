@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/okna/Databaze.h"
 #include "database/Oznameni.h"
@@ -37,14 +38,11 @@ const QString Beskydy = QStringLiteral("Beskydy");
 const QString Stara = QStringLiteral("Stará");
 const QDateTime Datum(QDate(2004, 3, 15), QTime(12, 0));
 
-class OblastTest : public ::testing::Test {
+class OblastTest : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        VymazDatabazi();
-        JmenoOblasti = Stara;
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri(Stara);
         dialog = std::make_unique<TFOblast>(okno.get());
         FOblast = dialog.get();
         nacitani = std::make_unique<TFNacitani>(okno.get());
@@ -56,12 +54,7 @@ protected:
         nacitani.reset();
         FOblast = nullptr;
         dialog.reset();
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        VymazDatabazi();
-        JmenoOblasti.clear();
+        zavri();
     }
 
     // The region's files under the program folder.
@@ -96,7 +89,6 @@ protected:
     }
 
     testsupport::ProgramFolder slozka;
-    std::unique_ptr<Tform1> okno;
     std::unique_ptr<TFOblast> dialog;
     std::unique_ptr<TFNacitani> nacitani;
     testsupport::ScriptedMessages skript;
