@@ -66,10 +66,24 @@ inline TUzel* VybranyUzel2 = nullptr;
 inline THrana* VybranaHrana = nullptr;
 
 // Lookups compare exactly as stored; the record nearer the head wins. They go through an
-// index built on first use, which gives exactly what a walk from the head would. Code that
-// adds or removes records, or changes a name (Nazev, Uzel1, Uzel2) in place, calls
-// SitZmenena() afterwards; a change of either list's length or ends is also noticed by itself.
+// index that gives exactly what a walk from the head would. An edit that tells the index what
+// it did touches only the entries of the names involved; anything else that adds or removes
+// records, or changes a name (Nazev, Uzel1, Uzel2) in place, calls SitZmenena() afterwards,
+// and the index is built again whole. A change of either list's length or ends that nobody
+// announced (a load) is also noticed by itself.
 void SitZmenena();
+// The edits told precisely. A record is added at the head or the tail of its list, with its
+// names set, and announced after; a removal is announced just before the record is erased; a
+// rename is announced after, with the names the record had before.
+void UzelPridan(TUzel& uzel);
+void PredOdebranimUzlu(const TUzel& uzel);
+void UzelPrejmenovan(TUzel& uzel, const QString& stary);
+void HranaPridana(THrana& hrana);
+void PredOdebranimHrany(const THrana& hrana);
+void HranaPrejmenovana(THrana& hrana, const QString& stary1, const QString& stary2);
+// How many times the index has been built whole, so that a caller can tell an edit that was
+// followed from one that cost a rebuild.
+std::uint64_t PocetStavebIndexu();
 // The paths that have the place name at either end, in list order; valid until the network
 // next changes.
 std::span<THrana* const> HranyMista(const QString& nazev);

@@ -72,12 +72,14 @@ void PrenesNazevMista(const QString& stary, const QString& novy)
     // The file first: when it cannot be written, nothing else has changed yet.
     prejmenujVSouboruTras(maly, novy);
     for (THrana& h : Hrany) {
-        if (platform::lowerCp1250(h.Uzel1) == maly)
-            h.Uzel1 = novy;
-        if (platform::lowerCp1250(h.Uzel2) == maly)
-            h.Uzel2 = novy;
+        const bool prvni = platform::lowerCp1250(h.Uzel1) == maly;
+        const bool druhy = platform::lowerCp1250(h.Uzel2) == maly;
+        if (!prvni && !druhy)
+            continue;
+        const QString stary1 = prvni ? std::exchange(h.Uzel1, novy) : h.Uzel1;
+        const QString stary2 = druhy ? std::exchange(h.Uzel2, novy) : h.Uzel2;
+        HranaPrejmenovana(h, stary1, stary2);
     }
-    SitZmenena();
     for (TBod& b : BodyTrasy)
         if (platform::lowerCp1250(b.Nazev) == maly)
             b.Nazev = novy;
@@ -87,8 +89,8 @@ void PrevezmiUpravuNavazujiciho(const PoleUzelHrana& pole, TUzel& uzel, THrana& 
 {
     if (pole.CNazev != uzel.Nazev) {
         PrenesNazevMista(uzel.Nazev, pole.CNazev);
-        uzel.Nazev = pole.CNazev;
-        SitZmenena();
+        const QString stary = std::exchange(uzel.Nazev, pole.CNazev);
+        UzelPrejmenovan(uzel, stary);
     }
     ZmenaUzlu = true;
     ZmenaHran = true;

@@ -218,8 +218,18 @@ bool encode(Encoding& e, const QImage& rgb, int quality)
     jpeg_mem_dest(&e.cinfo, &e.buffer, &e.size);
     e.cinfo.image_width = JDIMENSION(rgb.width());
     e.cinfo.image_height = JDIMENSION(rgb.height());
-    e.cinfo.input_components = 3;
+    // 32-bit pixels are read in place, a byte order that libjpeg-turbo knows; the rest as RGB.
+#if defined(JCS_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const bool bgrx = rgb.format() == QImage::Format_RGB32;
+#else
+    const bool bgrx = false;
+#endif
+    e.cinfo.input_components = bgrx ? 4 : 3;
+#if defined(JCS_EXTENSIONS)
+    e.cinfo.in_color_space = bgrx ? JCS_EXT_BGRX : JCS_RGB;
+#else
     e.cinfo.in_color_space = JCS_RGB;
+#endif
     jpeg_set_defaults(&e.cinfo);
     jpeg_set_quality(&e.cinfo, quality, TRUE);
     jpeg_start_compress(&e.cinfo, TRUE);
@@ -276,7 +286,7 @@ QByteArray encodeJpeg(const QImage& image, int quality)
 {
     if (image.isNull())
         throw BrindelError(QStringLiteral("Prázdný obrázek nelze uložit jako JPEG."));
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB888);
     Encoding e{};
     const bool ok = encode(e, rgb, quality);
     QByteArray out;

@@ -141,8 +141,8 @@ bool OdeberMisto(TUzel* uzel)
     for (TUzel& u : Uzly)
         if (u.Predchudce == uzel)
             u.Predchudce = nullptr;
+    PredOdebranimUzlu(*it);
     Uzly.erase(it);
-    SitZmenena();
     return true;
 }
 
@@ -153,8 +153,8 @@ bool OdeberCestu(THrana* hrana)
         return false;
     if (VybranaHrana == hrana)
         VybranaHrana = nullptr;
+    PredOdebranimHrany(*it);
     Hrany.erase(it);
-    SitZmenena();
     return true;
 }
 
@@ -165,14 +165,13 @@ bool OdeberCestyMista(const QString& nazev)
         if (it->Uzel1 == nazev || it->Uzel2 == nazev) {
             if (VybranaHrana == &*it)
                 VybranaHrana = nullptr;
+            PredOdebranimHrany(*it);
             it = Hrany.erase(it);
             odebrano = true;
         } else {
             ++it;
         }
     }
-    if (odebrano)
-        SitZmenena();
     return odebrano;
 }
 
@@ -193,8 +192,8 @@ bool UpravMisto(TUzel& uzel)
         // The route file goes first: when it cannot be written this throws before the
         // network or the route has changed, so the three never disagree.
         PrenesNazevMista(uzel.Nazev, novy);
-        uzel.Nazev = novy;
-        SitZmenena();
+        const QString stary = std::exchange(uzel.Nazev, novy);
+        UzelPrejmenovan(uzel, stary);
         ZmenaHran = true;
     }
     ZmenaUzlu = true;
@@ -234,12 +233,17 @@ void PridejCestu(const QString& nazev1, const QString& nazev2)
     ZmenaUzlu = true;
     ZmenaHran = true;
     THrana* p = NajdiHranu(nazev1, nazev2);
-    if (!p)
+    if (!p) {
         p = &Hrany.emplace_front();
-    // A path found the other way round is turned to run from place 1.
-    p->Uzel1 = nazev1;
-    p->Uzel2 = nazev2;
-    SitZmenena();
+        p->Uzel1 = nazev1;
+        p->Uzel2 = nazev2;
+        HranaPridana(*p);
+    } else {
+        // A path found the other way round is turned to run from place 1.
+        const QString stary1 = std::exchange(p->Uzel1, nazev1);
+        const QString stary2 = std::exchange(p->Uzel2, nazev2);
+        HranaPrejmenovana(*p, stary1, stary2);
+    }
     prevezmiCestu(*p);
 }
 
@@ -265,7 +269,7 @@ void PridejMisto(const QString& nazev)
     if (novy) {
         p = &Uzly.emplace_front();
         p->Nazev = jmeno;
-        SitZmenena();
+        UzelPridan(*p);
     }
     prevezmiMisto(*p, QString());
     if (form1 && !form1->Trasa->isHidden() && nazev.isEmpty())

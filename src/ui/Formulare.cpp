@@ -4,7 +4,10 @@
 #include "database/okna/Databaze.h"
 #include "database/okna/Nacitani.h"
 #include "output/Profil.h"
+#include "output/okna/Expo.h"
+#include "output/okna/Ozi.h"
 #include "output/okna/Stat.h"
+#include "output/okna/Ukazka.h"
 #include "planning/Hledej.h"
 #include "planning/okna/Hledej.h"
 #include "ui/Faq.h"
@@ -24,13 +27,14 @@ bool VytvorFormulare(int dpi)
     if (!form1->FormCreate(dpi))
         return false;
     // In this order, with the windows still to come in their places:
-    //  FExport
+    FExport = new TFExport(form1);
     FUzelHrana = new TFUzelHrana(form1);
     FUzel = new TFUzel(form1);
     FHrana = new TFHrana(form1);
     //  FTrasa
     FOblast = new TFOblast(form1);
-    //  FDenik, FUkazka
+    //  FDenik
+    FUkazka = new TFUkazka(form1);
     About = new TAbout(form1);
     FStatistika = new TFStatistika(form1);
     FCekej = new TFCekej(form1);
@@ -59,6 +63,9 @@ void ZrusFormulare()
     FHrana = nullptr;
     FUzel = nullptr;
     FUzelHrana = nullptr;
+    FUkazka = nullptr;
+    FExport = nullptr;
+    ZapomenUlozOzi();
 }
 
 } // namespace start

@@ -117,6 +117,8 @@ public:
     QAction* MNastaveni = nullptr;
     QAction* Otoittrasu1 = nullptr;
     QAction* MStatistika = nullptr;
+    QAction* MExportDoObrazku = nullptr;
+    QAction* MExportdoOzi = nullptr;
     QAction* MProfilu = nullptr;
     QAction* MItinerare = nullptr;
     QAction* MStatistiky = nullptr;

@@ -8,6 +8,8 @@
 #include "art/Art.h"
 #include "database/okna/Databaze.h"
 #include "database/Texty.h"
+#include "output/okna/Expo.h"
+#include "output/okna/Ozi.h"
 #include "output/okna/Stat.h"
 #include "output/okna/Tisk.h"
 #include "planning/Hledej.h"
@@ -57,6 +59,8 @@ void Tform1::vytvorMenu()
     Otoittrasu1 = polozka(PopTrasa, QStringLiteral("Otočit trasu"), -1, [] { OtocTrasu(); });
     MStatistika = polozka(PopTrasa, QStringLiteral("Statistika"), -1, [] { MStatistikaClick(); });
     PopTrasa->addSeparator();
+    MExportDoObrazku = polozka(PopTrasa, QStringLiteral("Export do obrázku..."), -1, [] { MExportDoObrazkuClick(); });
+    MExportdoOzi = polozka(PopTrasa, QStringLiteral("Export do OziExploreru (beta)..."), -1, [] { MExportdoOziClick(); });
     MTisk = PopTrasa->addMenu(ikona(6), QStringLiteral("Tisk"));
     MProfilu = polozka(MTisk, QStringLiteral("Profilu"), -1, [] { MProfiluClick(); });
     MItinerare = polozka(MTisk, QStringLiteral("Itineráře"), -1, [] { MItinerareClick(); });

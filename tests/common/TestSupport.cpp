@@ -86,7 +86,7 @@ TUzel& misto(const QString& nazev, const QString& vyska, int typ, const QString&
     u.Vyska = vyska;
     u.Typ = std::uint8_t(typ);
     u.Pozn = pozn;
-    SitZmenena();
+    UzelPridan(u);
     return u;
 }
 
@@ -96,7 +96,7 @@ THrana& cesta(const QString& a, const QString& b, const QString& delka)
     h.Uzel1 = a;
     h.Uzel2 = b;
     h.Delka = delka;
-    SitZmenena();
+    HranaPridana(h);
     return h;
 }
 

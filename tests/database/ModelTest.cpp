@@ -133,7 +133,7 @@ TEST_F(ModelTest, EmptyingFreesEverythingClearsTheSearchComboFlagsAndSelections)
     EXPECT_EQ(VybranaHrana, nullptr);
 }
 
-TEST_F(ModelTest, UnsetHooksDoNothing)
+TEST_F(ModelTest, WithoutNotificationObjectNothingHappens)
 {
     NastavOznameni(nullptr);
     EXPECT_NO_THROW(VymazDatabazi());

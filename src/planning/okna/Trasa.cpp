@@ -135,22 +135,29 @@ void PridejNavazujiciMisto(const QString& from)
     ZmenaUzlu = true;
     ZmenaHran = true;
     THrana* hrana = NajdiHranu(posledni, pole.CNazev);
-    if (!hrana)
+    if (!hrana) {
         hrana = &Hrany.emplace_front();
-    hrana->Uzel1 = posledni;
-    hrana->Uzel2 = pole.CNazev;
+        hrana->Uzel1 = posledni;
+        hrana->Uzel2 = pole.CNazev;
+        HranaPridana(*hrana);
+    } else {
+        const QString stary1 = std::exchange(hrana->Uzel1, posledni);
+        const QString stary2 = std::exchange(hrana->Uzel2, pole.CNazev);
+        HranaPrejmenovana(*hrana, stary1, stary2);
+    }
     hrana->Delka = pole.EDelka;
     hrana->Cesta = std::uint8_t(pole.CCesta);
     hrana->Znaceni = std::uint8_t(pole.CZnaceni1);
     hrana->Znaceni2 = std::uint8_t(pole.CZnaceni2);
     hrana->Pozn = pole.HPozn;
     hrana->Tvar = pole.Tvar;
-    SitZmenena();
 
     TUzel* uzel = NajdiUzel(pole.CNazev);
-    if (!uzel)
+    if (!uzel) {
         uzel = &Uzly.emplace_front();
-    uzel->Nazev = pole.CNazev;
+        uzel->Nazev = pole.CNazev;
+        UzelPridan(*uzel);
+    }
     // The spin edit's value: its text as a whole number, the lower bound when it is none.
     uzel->Vyska = QString::number(platform::parseInt(pole.SVyska).value_or(-999));
     uzel->Typ = std::uint8_t(pole.CTyp);
@@ -160,7 +167,6 @@ void PridejNavazujiciMisto(const QString& from)
     uzel->Y = platform::parseReal(pole.EY).value_or(0);
     uzel->Obr = pole.EObr;
     uzel->Text = pole.EText;
-    SitZmenena();
 
     const int x = xPokracovani();
     // Cleared to the strip's end, not only under the bars' left part: the bars' shadows

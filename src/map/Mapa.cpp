@@ -1,0 +1,498 @@
+#include "Mapa.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "database/Model.h"
+#include "output/RotTxt.h"
+#include "planning/Symboly.h"
+#include "planning/Trasa.h"
+#include "platform/Canvas.h"
+
+using platform::Canvas;
+using platform::Round;
+
+namespace {
+
+constexpr int TypObec = 3;
+constexpr int TypVyhlidka = 2;
+
+// The markings' patterns repeat every 10w (dashed), 7w (dotted) and 19w (dash-dot) pixels;
+// a path's start moved by a multiple of all three keeps their phase.
+constexpr double PeriodaVzoru = 1330;
+
+void Zahrn(TRamec& r, const TUzel* u)
+{
+    if (!MaPolohu(u))
+        return;
+    if (u->X < r.MinX)
+        r.MinX = u->X;
+    if (u->Y < r.MinY)
+        r.MinY = u->Y;
+    if (u->X > r.MaxX)
+        r.MaxX = u->X;
+    if (u->Y > r.MaxY)
+        r.MaxY = u->Y;
+}
+
+// A flat box is widened by 0.01 degree each way; one that received no place stays as it is.
+void Rozsir(TRamec& r)
+{
+    const TRamec prazdny;
+    if (r.MinX == prazdny.MinX && r.MinY == prazdny.MinY && r.MaxX == prazdny.MaxX
+        && r.MaxY == prazdny.MaxY)
+        return;
+    if (r.MinX == r.MaxX) {
+        r.MinX -= 0.01;
+        r.MaxX += 0.01;
+    }
+    if (r.MinY == r.MaxY) {
+        r.MinY -= 0.01;
+        r.MaxY += 0.01;
+    }
+}
+
+// The projection before rounding: the pixel column, and the height above the bottom.
+struct Bod {
+    double x;
+    double r;
+};
+
+Bod Prumet(const TUzel& u)
+{
+    return {(u.X - VyrezMinX) * Meritko, (u.Y - VyrezMinY) * Meritko * PomerStupnu};
+}
+
+// The area within which pixels are kept as computed: the drawing with a wide margin.
+struct Okno {
+    double x0, r0, x1, r1;
+};
+
+Okno OknoKresleni(int sirka, int vyska)
+{
+    return {-double(OkrajKresleni), -double(OkrajKresleni), double(sirka) + OkrajKresleni,
+            double(vyska) + OkrajKresleni};
+}
+
+struct Usecka {
+    int x1, y1, x2, y2; // pixels of the drawing, y downwards
+};
+
+// The segment between two projected ends, in pixels of a drawing of height vyska. Within the
+// margin nothing changes; beyond it the segment is cut at the margin, its start moved back
+// toward where it was by whole pattern periods. None when it misses the margin or an end is
+// not finite.
+std::optional<Usecka> Useckou(Bod a, Bod b, const Okno& o, int vyska, int w)
+{
+    if (!std::isfinite(a.x) || !std::isfinite(a.r) || !std::isfinite(b.x) || !std::isfinite(b.r))
+        return std::nullopt;
+    auto uvnitr = [&o](Bod p) { return p.x >= o.x0 && p.x <= o.x1 && p.r >= o.r0 && p.r <= o.r1; };
+    if (!uvnitr(a) || !uvnitr(b)) {
+        // Liang-Barsky: the part of a + t (b - a), t in [0, 1], inside the margin.
+        const double dx = b.x - a.x;
+        const double dr = b.r - a.r;
+        if (!std::isfinite(dx) || !std::isfinite(dr))
+            return std::nullopt;
+        double t0 = 0, t1 = 1;
+        auto hranice = [&](double p, double q) {
+            if (p == 0)
+                return q >= 0;
+            const double t = q / p;
+            if (p < 0) {
+                if (t > t1)
+                    return false;
+                t0 = std::max(t0, t);
+            } else {
+                if (t < t0)
+                    return false;
+                t1 = std::min(t1, t);
+            }
+            return true;
+        };
+        if (!hranice(-dx, a.x - o.x0) || !hranice(dx, o.x1 - a.x) || !hranice(-dr, a.r - o.r0)
+            || !hranice(dr, o.r1 - a.r))
+            return std::nullopt;
+        const double delka = std::hypot(dx, dr);
+        if (t0 > 0 && std::isfinite(delka) && delka > 0) {
+            const double perioda = PeriodaVzoru * std::max(w, 1);
+            t0 = std::floor(t0 * delka / perioda) * perioda / delka;
+        }
+        // Ends far beyond the margin are known only to their own precision; the cut ends
+        // are kept within a period of the margin whatever that left of them.
+        const double p = PeriodaVzoru * std::max(w, 1);
+        auto sevri = [&](Bod q) {
+            return Bod{std::clamp(q.x, o.x0 - p, o.x1 + p), std::clamp(q.r, o.r0 - p, o.r1 + p)};
+        };
+        const Bod a2 = sevri({a.x + t0 * dx, a.r + t0 * dr});
+        const Bod b2 = sevri({b.x - (1 - t1) * dx, b.r - (1 - t1) * dr});
+        a = a2;
+        b = b2;
+        if (!std::isfinite(a.x) || !std::isfinite(a.r) || !std::isfinite(b.x) || !std::isfinite(b.r))
+            return std::nullopt;
+    }
+    return Usecka{Round(a.x), vyska - Round(a.r), Round(b.x), vyska - Round(b.r)};
+}
+
+// A line of the underlay pen between two projected places, cut like a path's.
+void CaraPodkladu(Canvas& c, Bod a, Bod b, const Okno& o, int vyska)
+{
+    if (auto u = Useckou(a, b, o, vyska, 1)) {
+        c.MoveTo(u->x1, u->y1);
+        c.LineTo(u->x2, u->y2);
+    }
+}
+
+Okno OknoPlatna(const Canvas& c, int vyska) { return OknoKresleni(std::max(c.Width(), 0), vyska); }
+
+void PeroPodkladu(Canvas& c, const QColor& barva, int w)
+{
+    c.pen.color = barva;
+    c.pen.width = 15 * std::max(w, 1);
+    c.pen.style = platform::PenStyle::Solid;
+    c.pen.mode = platform::PenMode::Copy;
+}
+
+// The zoom bands of a place: font size, and which kinds get an icon, a name, an elevation.
+struct Pasmo {
+    int velikost;
+    bool ikonaVsem, ikonaObci;
+    bool jmenoVsem, jmenoObci;
+    bool vyskaVsem, vyskaVyhlidek;
+};
+
+std::optional<Pasmo> PasmoMista(double z)
+{
+    if (!(z > 700)) // also for no number at all
+        return std::nullopt;
+    if (z <= 1000)
+        return Pasmo{4, false, true, false, false, false, false};
+    if (z <= 2000)
+        return Pasmo{6, false, true, false, true, false, false};
+    if (z <= 2900)
+        return Pasmo{8, true, true, false, true, false, false};
+    if (z <= 8000)
+        return Pasmo{8, true, true, true, true, false, true};
+    if (z <= 15000)
+        return Pasmo{10, true, true, true, true, true, true};
+    return Pasmo{12, true, true, true, true, true, true};
+}
+
+} // namespace
+
+bool MaPolohu(const TUzel* u)
+{
+    return u && !(u->X == 0 && u->Y == 0) && std::isfinite(u->X) && std::isfinite(u->Y);
+}
+
+void RozsahOblasti()
+{
+    TRamec r;
+    for (const TUzel& u : Uzly)
+        Zahrn(r, &u);
+    Rozsir(r);
+    RamecOblasti = r;
+}
+
+void RozsahMist()
+{
+    TRamec r;
+    const TBod* posledni = PosledniBod();
+    const TUzel* konec = posledni ? NajdiUzel(posledni->Nazev) : nullptr;
+    if (konec) {
+        Zahrn(r, konec);
+        // The paths at the place are those the index lists for its name, in list order.
+        for (const THrana* h : HranyMista(konec->Nazev)) {
+            if (h->Uzel1 == konec->Nazev)
+                Zahrn(r, NajdiUzel(h->Uzel2));
+            else if (h->Uzel2 == konec->Nazev)
+                Zahrn(r, NajdiUzel(h->Uzel1));
+        }
+    }
+    Rozsir(r);
+    RamecMist = r;
+}
+
+void RozsahTrasy()
+{
+    TRamec r;
+    for (const TBod& b : BodyTrasy)
+        Zahrn(r, NajdiUzel(b.Nazev));
+    Rozsir(r);
+    RamecTrasy = r;
+}
+
+void NastavVyrez(double MinX, double MinY, double MaxX, double MaxY, int sirka, int vyska)
+{
+    if (sirka <= 0 || vyska <= 0)
+        return;
+    const double W = sirka;
+    const double H = vyska;
+    const double A = W / H;
+    const double DX = MaxX - MinX;
+    const double DY = MaxY - MinY;
+    const double B = DX / (DY * PomerStupnu);
+    if (A > B) {
+        VyrezMinY = MinY - 0.1 * DY;
+        VyrezMaxY = MaxY + 0.1 * DY;
+        const double S = (VyrezMaxY - VyrezMinY) * PomerStupnu * W / H;
+        const double C = MinX + DX / 2;
+        VyrezMinX = C - S / 2;
+        VyrezMaxX = C + S / 2;
+    } else {
+        VyrezMinX = MinX - 0.1 * DX;
+        VyrezMaxX = MaxX + 0.1 * DX;
+        const double S = (VyrezMaxX - VyrezMinX) * H / W;
+        const double C = MinY + DY / 2;
+        VyrezMinY = C - S / (2 * PomerStupnu);
+        VyrezMaxY = C + S / (2 * PomerStupnu);
+    }
+    Meritko = W / (VyrezMaxX - VyrezMinX);
+}
+
+void PosunVyrez(int smerX, int smerY)
+{
+    const double dX = (VyrezMaxX - VyrezMinX) / 10;
+    const double dY = (VyrezMaxY - VyrezMinY) / 10;
+    if (smerY > 0) {
+        VyrezMinY += dY;
+        VyrezMaxY += dY;
+    } else if (smerY < 0) {
+        VyrezMinY -= dY;
+        VyrezMaxY -= dY;
+    }
+    if (smerX > 0) {
+        VyrezMinX += dX;
+        VyrezMaxX += dX;
+    } else if (smerX < 0) {
+        VyrezMinX -= dX;
+        VyrezMaxX -= dX;
+    }
+}
+
+void PriblizVyrez()
+{
+    const double dX = VyrezMaxX - VyrezMinX;
+    const double dY = VyrezMaxY - VyrezMinY;
+    VyrezMinX += dX / 6;
+    VyrezMinY += dY / 6;
+    VyrezMaxX -= dX / 6;
+    VyrezMaxY -= dY / 6;
+    Meritko = Meritko * 1.5;
+}
+
+void OddalVyrez()
+{
+    const double dX = VyrezMaxX - VyrezMinX;
+    const double dY = VyrezMaxY - VyrezMinY;
+    VyrezMinX -= dX * 0.25;
+    VyrezMinY -= dY * 0.25;
+    VyrezMaxX += dX * 0.25;
+    VyrezMaxY += dY * 0.25;
+    Meritko = Meritko / 1.5;
+}
+
+void ZmenVelikostVyrezu(int sirka, int vyska)
+{
+    if (StaraSirka == 0 || StaraVyska == 0)
+        return;
+    VyrezMinY = VyrezMaxY - (VyrezMaxY - VyrezMinY) * vyska / StaraVyska;
+    StaraVyska = vyska;
+    VyrezMaxX = VyrezMinX + (VyrezMaxX - VyrezMinX) * sirka / StaraSirka;
+    StaraSirka = sirka;
+}
+
+TKodPolohy KodPolohy(double X, double Y)
+{
+    return {X < VyrezMinX, X > VyrezMaxX, Y > VyrezMaxY, Y < VyrezMinY};
+}
+
+bool MimoNaStejneStrane(const TKodPolohy& a, const TKodPolohy& b)
+{
+    return (a.Zapad && b.Zapad) || (a.Vychod && b.Vychod) || (a.Sever && b.Sever) || (a.Jih && b.Jih);
+}
+
+TPrumet Promitni(double X, double Y)
+{
+    return {Round((X - VyrezMinX) * Meritko), Round((Y - VyrezMinY) * Meritko * PomerStupnu)};
+}
+
+QColor BarvaPodkladuMapy()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QGuiApplication::palette().color(QPalette::Button);
+    return QColor(240, 240, 240);
+}
+
+void KresliPodkladTrasy(Canvas& c, int vyska, int w)
+{
+    PeroPodkladu(c, QColor(0, 255, 255), w);
+    const Okno o = OknoPlatna(c, vyska);
+    std::optional<Bod> predchozi;
+    for (const TBod& b : BodyTrasy) {
+        const TUzel* u = NajdiUzel(b.Nazev);
+        if (!MaPolohu(u)) {
+            predchozi.reset();
+            continue;
+        }
+        const Bod p = Prumet(*u);
+        if (predchozi)
+            CaraPodkladu(c, *predchozi, p, o, vyska);
+        predchozi = p;
+    }
+}
+
+void KresliPodkladPokracovani(Canvas& c, int vyska, int w)
+{
+    const TBod* posledni = PosledniBod();
+    const TUzel* konec = posledni ? NajdiUzel(posledni->Nazev) : nullptr;
+    if (!MaPolohu(konec))
+        return;
+    PeroPodkladu(c, QColor(0, 255, 0), w);
+    const Okno o = OknoPlatna(c, vyska);
+    const Bod z = Prumet(*konec);
+    for (const THrana* h : HranyMista(konec->Nazev)) {
+        const TUzel* druhy = nullptr;
+        if (h->Uzel1 == konec->Nazev)
+            druhy = NajdiUzel(h->Uzel2);
+        else if (h->Uzel2 == konec->Nazev)
+            druhy = NajdiUzel(h->Uzel1);
+        if (MaPolohu(druhy))
+            CaraPodkladu(c, z, Prumet(*druhy), o, vyska);
+    }
+}
+
+void KresliMistoNaMape(const TUzel& uzel, Canvas& c, int px, int ry, int vyska, double f, bool tisk,
+                       const QColor& pozadi)
+{
+    const int py = vyska - ry;
+    const std::optional<Pasmo> pasmo = PasmoMista(std::rint(Meritko / f));
+    if (!pasmo)
+        return;
+    const bool obec = uzel.Typ == TypObec;
+    c.font.name = QStringLiteral("Arial");
+    c.font.size = pasmo->velikost;
+    c.font.pixelHeight = 0;
+    c.font.bold = false;
+    c.font.italic = false;
+    c.font.underline = false;
+    c.font.strikeOut = false;
+    c.font.escapement = 0;
+    c.font.color = QColor(0, 0, 0);
+
+    if (pasmo->ikonaVsem) {
+        if (tisk)
+            KresliIkonuRoztazenou(uzel.Typ, c, px, py, std::min(8 * std::max(Round(f), 1), 255));
+        else
+            KresliIkonu(uzel.Typ, c, px - 8, py - 8);
+    } else if (pasmo->ikonaObci && obec) {
+        KresliIkonu(uzel.Typ, c, px - 8, py - 8);
+    }
+
+    c.brush.color = pozadi;
+    c.brush.style = platform::BrushStyle::Solid;
+    if (pasmo->jmenoVsem || (pasmo->jmenoObci && obec)) {
+        c.font.bold = obec;
+        c.TextOut(px - c.TextWidth(uzel.Nazev) / 2, py + 8, uzel.Nazev);
+    }
+    if (pasmo->vyskaVsem || (pasmo->vyskaVyhlidek && uzel.Typ == TypVyhlidka)) {
+        c.font.size = 8;
+        c.font.bold = false;
+        c.TextOut(px - c.TextWidth(uzel.Vyska) / 2, py - 8 - c.TextHeight(uzel.Vyska), uzel.Vyska);
+    }
+}
+
+void KresliMapu(Canvas& c, int sirka, int vyska, double f, bool tisk, const QColor& pozadi)
+{
+    const QColor podTexty = tisk ? QColor(255, 255, 255) : pozadi;
+    const int w = std::max(Round(f), 1);
+    if (!tisk) {
+        c.brush.color = pozadi;
+        c.brush.style = platform::BrushStyle::Solid;
+        c.FillRect(0, 0, sirka, vyska);
+    }
+    if (!tisk && PocetBoduTrasy() >= 1)
+        KresliPodkladPokracovani(c, vyska, w);
+    if (PocetBoduTrasy() >= 2)
+        KresliPodkladTrasy(c, vyska, w);
+    if (!tisk) {
+        MapaBody.Vyprazdni();
+        MapaHrany.Vyprazdni();
+    }
+    c.pen.mode = platform::PenMode::Copy;
+
+    // Each place is looked at once: its position against the view and its projection.
+    const StrukturaSite sit = DejStrukturuSite();
+    struct Misto {
+        bool poloha;
+        TKodPolohy kod;
+        Bod prumet;
+    };
+    std::vector<Misto> mista(sit.mista.size());
+    for (std::size_t i = 0; i < sit.mista.size(); ++i) {
+        const TUzel* u = sit.mista[i];
+        Misto& m = mista[i];
+        m.poloha = MaPolohu(u);
+        if (m.poloha) {
+            m.kod = KodPolohy(u->X, u->Y);
+            m.prumet = Prumet(*u);
+        }
+    }
+
+    const Okno okno = OknoKresleni(std::max(sirka, c.Width()), vyska);
+    const bool znaceni = Meritko / f > 2000;
+    if (!tisk)
+        MapaHrany.Rezervuj(sit.hrany.size());
+    for (std::size_t i = 0; i < sit.hrany.size(); ++i) {
+        const auto [a, b] = sit.mistaHran[i];
+        if (a < 0 || b < 0)
+            continue;
+        const Misto& m1 = mista[std::size_t(a)];
+        const Misto& m2 = mista[std::size_t(b)];
+        if (!m1.poloha || !m2.poloha || MimoNaStejneStrane(m1.kod, m2.kod))
+            continue;
+        const std::optional<Usecka> u = Useckou(m1.prumet, m2.prumet, okno, vyska, w);
+        if (!u)
+            continue;
+        THrana* h = sit.hrany[i];
+        if (znaceni && (h->Znaceni != 0 || h->Znaceni2 != 0)) {
+            const int dx = u->x2 - u->x1 == 0 ? 1 : u->x2 - u->x1;
+            const double uhel = std::atan(double(u->y2 - u->y1) / dx);
+            const double s = std::sin(uhel);
+            const double k = std::cos(uhel);
+            if (h->Znaceni != 0) {
+                const int ox = Round(f * 4 * s);
+                const int oy = Round(f * 4 * k);
+                KresliZnaceniSikmo(h->Znaceni, c, u->x1 + ox, u->y1 - oy, u->x2 + ox, u->y2 - oy, w);
+            }
+            if (h->Znaceni2 != 0) {
+                const int ox = Round(f * -4 * s);
+                const int oy = Round(f * -4 * k);
+                KresliZnaceniSikmo(h->Znaceni2, c, u->x1 + ox, u->y1 - oy, u->x2 + ox, u->y2 - oy, w);
+            }
+        }
+        KresliCestu(h->Cesta, c, u->x1, u->y1, u->x2, u->y2, w);
+        if (!tisk)
+            MapaHrany.PridejNaZacatek({u->x1, u->y1, u->x2, u->y2, h});
+    }
+
+    for (std::size_t i = 0; i < sit.mista.size(); ++i) {
+        const Misto& m = mista[i];
+        if (!m.poloha)
+            continue;
+        TUzel* u = sit.mista[i];
+        if (!(VyrezMinX <= u->X && u->X <= VyrezMaxX && VyrezMinY <= u->Y && u->Y <= VyrezMaxY))
+            continue;
+        // Inside the view a place projects into the drawing; a view without a sane scale
+        // could still put it anywhere.
+        if (!(std::abs(m.prumet.x) <= OkrajKresleni * 64.0 && std::abs(m.prumet.r) <= OkrajKresleni * 64.0))
+            continue;
+        const int px = Round(m.prumet.x);
+        const int ry = Round(m.prumet.r);
+        KresliMistoNaMape(*u, c, px, ry, vyska, f, tisk, podTexty);
+        if (!tisk)
+            MapaBody.PridejNaZacatek({px, vyska - ry, u});
+    }
+}
