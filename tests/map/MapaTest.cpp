@@ -409,8 +409,9 @@ TEST_F(MapaTest, ZoomInThenOutRestoresTheExtentAndAHundredStepsStayFinite)
         kresliAOver();
         // A to B runs through the view's centre, as long as the view is wider than the
         // doubles' own steps in degrees.
-        if (i < 60)
+        if (i < 60) {
             EXPECT_GE(MapaHrany.Pocet(), 1) << i;
+        }
     }
     for (int i = 0; i < 200; ++i) {
         OddalVyrez();
