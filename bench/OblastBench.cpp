@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "Priprava.h"
-#include "database/Databaze.h"
+#include "database/okna/Databaze.h"
 #include "database/Model.h"
-#include "database/Nacitani.h"
+#include "database/okna/Nacitani.h"
 #include "planning/Trasa.h"
 #include "ui/Panel.h"
 

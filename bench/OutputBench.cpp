@@ -7,9 +7,8 @@
 #include "Priprava.h"
 #include "database/Model.h"
 #include "output/Profil.h"
-#include "output/Stat.h"
+#include "output/okna/Stat.h"
 #include "output/StatVypocet.h"
-#include "planning/Hooks.h"
 #include "planning/Trasa.h"
 #include "ui/Panel.h"
 
@@ -69,7 +68,6 @@ void BM_ObnovProfil(benchmark::State& stav)
     Tform1* okno = Okno(stav);
     if (!okno || !Priprav(stav))
         return;
-    InstalujProfil();
     for (auto _ : stav)
         ObnovProfil();
     stav.counters["points"] = PocetBoduTrasy();

@@ -9,8 +9,9 @@
 
 #include "Priprava.h"
 #include "database/Model.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "ui/Panel.h"
 
 namespace {

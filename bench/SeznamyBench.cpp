@@ -16,8 +16,9 @@
 
 #include "Priprava.h"
 #include "database/Model.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "platform/okna/ListView.h"
 #include "ui/Editace.h"
 #include "ui/NovaHrana.h"

@@ -1,6 +1,8 @@
-# Debian packages the build needs, installed when any is missing. The tests draw with the fonts
-# and open Qt's dialogs in Czech, so they need both like the program.
-BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev fonts-liberation qt6-translations-l10n libbenchmark-dev libboost-graph-dev"
+# Debian packages the program's build needs, installed when any is missing. The tests draw with
+# the fonts and open Qt's dialogs in Czech, so they need both like the program.
+BUILD_PACKAGES="cmake make g++ qt6-base-dev libjpeg62-turbo-dev fonts-liberation qt6-translations-l10n"
+# What the tests and the benchmarks add; ./run does without them.
+TEST_PACKAGES="libgtest-dev libbenchmark-dev libboost-graph-dev"
 
 ensure_packages() {
     local missing=()

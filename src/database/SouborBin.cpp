@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "database/Soubory.h"
 #include "database/Souradnice.h"
 #include "platform/Convert.h"

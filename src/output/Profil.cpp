@@ -10,11 +10,9 @@
 
 #include "database/Slovniky.h"
 #include "output/RotTxt.h"
-#include "planning/Hooks.h"
 #include "planning/Symboly.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
-#include "ui/Panel.h"
 
 using platform::Canvas;
 using platform::PenStyle;
@@ -300,16 +298,3 @@ void KresliProfil(Canvas& c, int W, int H, int X0, int Y0, int S, bool P)
     const ProfilData data = SpoctiProfil(BodyTrasy);
     KresliProfil(c, data, AktualniNastaveniZobrazeni(), W, H, X0, Y0, S, P);
 }
-
-void ObnovProfilHlavnihoOkna()
-{
-    if (!form1 || !form1->ImProfil || !form1->Profil)
-        return;
-    {
-        Canvas c(form1->ImProfil->picture());
-        KresliProfil(c, form1->Profil->width(), form1->Profil->height(), 0, 0, 40, false);
-    }
-    form1->ImProfil->update();
-}
-
-void InstalujProfil() { ObnovProfilHook = ObnovProfilHlavnihoOkna; }

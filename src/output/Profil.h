@@ -1,29 +1,14 @@
 #pragma once
 // The elevation profile of the current route: one drawing routine for the main window's
-// profile box, the image export and paper. The figures come from ProfilVypocet; this unit
+// profile box (output/okna/Profil.h), the image export and paper. The figures come from ProfilVypocet; this unit
 // only lays them out.
 #include <QString>
-#include <functional>
 
+#include "database/Oznameni.h"
 #include "output/ProfilVypocet.h"
 
 namespace platform {
 class Canvas;
-}
-
-// The five display boxes of the settings dialog, read at every drawing. The dialog sets the
-// hook when it is made; until then the first-start settings hold.
-struct NastaveniZobrazeni {
-    bool ZobCestu = true;
-    bool ZobZnaceni = true;
-    bool ZobTyp = true;
-    bool ZobNaz = true;
-    bool ZobSklon = false;
-};
-inline std::function<NastaveniZobrazeni()> DejNastaveniZobrazeni;
-inline NastaveniZobrazeni AktualniNastaveniZobrazeni()
-{
-    return DejNastaveniZobrazeni ? DejNastaveniZobrazeni() : NastaveniZobrazeni{};
 }
 
 // The profile of the current route in the rectangle (X0, Y0)-(X0 + W, Y0 + H); S is the
@@ -44,8 +29,3 @@ void KresliMrizkuVysky(platform::Canvas& c, int W, int H, int X0, int Y0, int je
 void KresliMrizkuDelky(platform::Canvas& c, int W, int H, int X0, int Y0, int S, bool P, double D);
 // Text rising from (x, y) at the given size; leaves the font at size 7.
 void KresliSvislyText(platform::Canvas& c, int x, int y, int velikost, const QString& text);
-
-// The main window's profile box redrawn; what the ObnovProfil hook runs.
-void ObnovProfilHlavnihoOkna();
-// Points the ObnovProfil hook at the main window's profile; the main window calls it at start.
-void InstalujProfil();

@@ -1,13 +1,10 @@
 #pragma once
-// The three printouts of the route: the profile page, the itinerary and the statistics page.
-// Positions are percent of the printable area, so every printer gets the same layout. Each
-// job first gathers everything it prints, so a text that is no number stops it before the
-// printer has started a page.
+// The three printouts of the route: the profile page, the itinerary and the statistics page,
+// drawn onto a canvas. Positions are percent of the printable area, so every printer gets the
+// same layout. The print jobs and the print dialog are in output/okna/Tisk.h.
 #include <QString>
 #include <functional>
 #include <vector>
-
-class QPrinter;
 
 namespace platform {
 class Canvas;
@@ -41,8 +38,6 @@ struct StrankaStatistiky {
     std::vector<std::pair<QString, QString>> vyskove; // 11 rows: caption, value
     std::vector<std::pair<QString, QString>> cesty;   // 9 rows: kind name or total, text
 };
-// From the statistics window's current texts.
-StrankaStatistiky StrankaZeStatistiky();
 
 void KresliStrankuProfilu(platform::Canvas& c, const StrankaTisku& s, const QString& jmeno,
                           const ProfilData& data, const NastaveniZobrazeni& zob);
@@ -52,15 +47,3 @@ void KresliItinerar(platform::Canvas& c, const StrankaTisku& s, const QString& j
 void KresliHlavickuItinerare(platform::Canvas& c, const StrankaTisku& s, int y);
 void KresliStatistiku(platform::Canvas& c, const StrankaTisku& s, const QString& jmeno,
                       const StrankaStatistiky& obsah);
-
-// The jobs on a printer already chosen: title, landscape, the pages. A printer that cannot
-// start or continue the document throws BrindelError.
-void TiskniProfil(QPrinter& tiskarna);
-void TiskniItinerar(QPrinter& tiskarna);
-// Prints the statistics window's texts as they stand.
-void TiskniStatistiku(QPrinter& tiskarna);
-
-// Route menu "Tisk": the checks, the print dialog, then the job.
-void MProfiluClick();
-void MItinerareClick();
-void MStatistikyClick();

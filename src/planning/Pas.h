@@ -1,7 +1,8 @@
 #pragma once
 // The route strip: place cards 97 pixels apart, the segments between them and, after the
 // last card, the continuation choices; the start panel while the route is empty. Drawing
-// records the hot spots that the mouse is tested against.
+// records the hot spots that the mouse is tested against. This unit paints onto a canvas;
+// what draws onto the main window's strip and moves its controls is planning/okna/Pas.h.
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -36,24 +37,17 @@ inline std::uint8_t PocetKaret = 0;
 inline std::uint8_t PocetVoleb = 0;
 inline TObdelnik Zvyrazneni;
 
-void KresliTrasu(int first, int last);
 void KresliKartuMista(platform::Canvas& c, int x, int y, const QString& nazev, const QString& vyska,
                       const QString& vzdalenost, const QString& pozn, int typ, bool maObrazek, bool maText);
 void KresliUsek(platform::Canvas& c, int x, int y, const QString& delka, const QString& vyskaOd,
                 const QString& vyskaDo, const QString& pozn, int cesta, int znaceni1, int znaceni2);
 void KresliZalomenyText(platform::Canvas& c, int x, int y, const QString& text, int w, int h, int n);
-void KresliPokracovani(int x);
 void KresliVolbu(platform::Canvas& c, int x, int y, int typ, const QString& nazev, const QString& delka,
                  const QString& stoupani, int i);
 void KresliVolbuNove(platform::Canvas& c, int x, int y, const QString& text, int i);
+// The search choice's picture; the window puts its combo beside it.
 void KresliVolbuHledat(platform::Canvas& c, int x, int y);
-void NaplnStarty();
-void ZvyrazniObdelnik(int left, int top, int right, int bottom);
 void NastavZvyrazneni(int left, int top, int right, int bottom);
-void NastavListu();
-
-// Fills the strip from x = left to x = right over its full height with the background.
-void VyplnPas(int left, int right);
 // A place's elevation text as a climb reads it: empty and "-" count as 0; any other text that
 // is no whole number throws BrindelError.
 int VyskaProStoupani(const QString& vyska);

@@ -43,7 +43,3 @@ QStringList KandidatiNavazujicihoMista(const QString& from, const TUzel* vybrany
 
 // The main window's caption for the open region and the route's name.
 QString TitulekOkna(const QString& jmenoTrasy);
-
-// What the route's operations do on screen (the strip, the panels, the route menu).
-// NOTE: included here until every caller of those operations includes it itself.
-#include "planning/okna/Trasa.h"

@@ -10,26 +10,18 @@
 // trusted: a count that is no number or negative reads as 0, and only routes and points
 // that the file really holds are read, however large the count.
 //
-// Every operation opens the file, works on it and writes it back before it returns. The
-// plain functions work without windows; the route commands below them add the window
-// effects (route strip, menu items, caption, routes list).
+// Every operation opens the file, works on it and writes it back before it returns. These
+// functions work without windows; the route commands with their window effects (route
+// strip, menu items, caption, routes list) are in planning/okna/TrasaSoub.h.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace platform { class IniStore; }
-class QTreeWidgetItem;
 
 // Column by which the routes list sorts: 0 name, 1 km, 2 description. Kept in the settings.
 inline std::uint8_t ListTrasyKlic = 1;
-
-// The save-as dialog: true when the route was saved. Set by the route dialog when it is
-// created; while unset, saving as is impossible and answers false.
-inline std::function<bool()> UlozTrasuJakoHook;
-
-// ---- file logic, no windows ----
 
 // The region's route file: program folder + region + "/" + region + ".Trs", an existing file
 // found ignoring letter case.
@@ -77,21 +69,6 @@ struct RadekTras {
 std::vector<RadekTras> RadkySeznamuTras();
 // Sort key of a row under ListTrasyKlic.
 QString KlicRazeniTras(const RadekTras& radek);
-// The same for a row of ListTrasy (columns: key, name, km, description).
-QString KlicRazeniTras(const QTreeWidgetItem& radek);
 
-// ---- the route commands ----
-
-// Opens the stored route as the current route; the name keeps the caller's letter case.
-// A name that is not stored changes nothing.
-void OtevriTrasu(const QString& nazev);
-// Refills the main window's routes list.
-void NactiSeznamTras();
-// Saves the current route under the name (see UlozTrasuDoSouboru) and marks it saved.
-void UlozTrasu(const QString& nazev, const QString& popis);
-void OdstranTrasu(const QString& nazev);
 // An empty name, or a name that is not stored, leaves the text unchanged.
 void DelkaTrasy(const QString& nazev, QString& delka);
-// Asks whether a changed current route is to be saved before it is replaced; false when the
-// caller must not go on.
-bool UlozitZmenyTrasy();

@@ -6,6 +6,7 @@
 
 #include "platform/Error.h"
 #include "platform/Messages.h"
+#include "ui/Hlidej.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ bool Aplikace::dorucSHlasenimChyb(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         // Not one of the program's own errors, but ending the program over it would lose
         // the user's unsaved work.
-        platform::ChybovaZprava(QString::fromLocal8Bit(e.what()));
+        platform::ChybovaZprava(ui::TextCiziChyby(e));
     }
     return false;
 }

@@ -7,8 +7,7 @@
 
 #include "database/Model.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/UpravaNavazujiciho.h"
 #include "platform/Convert.h"
 #include "platform/okna/ListView.h"

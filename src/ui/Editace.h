@@ -2,13 +2,34 @@
 // Editing the network of the open region: a place, a path, a new place or path, deletions,
 // and the edit of the place selected in the places list. The operations show the place
 // dialog FUzel and the path dialog FHrana; while those are not made (a window-less program
-// or test), an operation that needs one does nothing. UpravMisto, UpravCestu, PridejMisto,
-// PridejCestu, MistoPrijato, CestaPrijata and OdstranMistoCestu are declared in
-// planning/Hooks.h, where the route's code calls them.
+// or test), an operation that needs one does nothing.
 #include <QString>
 
 struct TUzel;
 struct THrana;
+
+// ---- the place and path dialogs FUzel and FHrana ----
+
+// Before UpravMisto the caller sets VybranyUzel to the place; before UpravCestu and
+// PridejCestu, VybranyUzel and VybranyUzel2 to the places at the path's ends.
+// UpravMisto, UpravCestu: true when the user accepted the dialog. A changed name is carried
+// into every path, the current route and the region's route file; BrindelError when the
+// route file cannot be written, and then nothing has changed.
+bool UpravMisto(TUzel& uzel);
+bool UpravCestu(THrana& hrana);
+// The place dialog for a new place with the given name (empty: the name is typed in); the
+// caller then asks MistoPrijato().
+void PridejMisto(const QString& nazev);
+// A new path between the two named places; the caller then asks CestaPrijata().
+void PridejCestu(const QString& nazev1, const QString& nazev2);
+// Whether the place dialog (after PridejMisto) or the path dialog (after PridejCestu) was
+// accepted at its last showing: its caption reads "OK".
+bool MistoPrijato();
+bool CestaPrijata();
+// Deletes by mode: 1 the path, 2 the place, 3 the place and all its paths, 4 all paths to the
+// missing place named in the main window's NazevNeexistujiciho (or to the place given).
+// True when deleted, false when the user declined or there was nothing the mode needs.
+bool OdstranMistoCestu(TUzel* uzel, THrana* hrana, int rezim);
 
 // ---- the network, no windows ----
 

@@ -1,15 +1,15 @@
 // The program's windows, made once at start-up in a fixed order and kept until the end: a
 // window's creation may use only the windows made before it. The other windows belong to
 // the main window, so they go with it and never keep the program running on their own.
-#include "database/Databaze.h"
-#include "database/Nacitani.h"
+#include "database/okna/Databaze.h"
+#include "database/okna/Nacitani.h"
 #include "output/Profil.h"
 #include "output/okna/Expo.h"
 #include "output/okna/Ozi.h"
+#include "output/okna/Stat.h"
 #include "output/okna/Ukazka.h"
-#include "output/Stat.h"
 #include "planning/Hledej.h"
-#include "planning/Hooks.h"
+#include "planning/okna/Hledej.h"
 #include "ui/Faq.h"
 #include "ui/Nastaveni.h"
 #include "ui/NovaHrana.h"
@@ -26,11 +26,9 @@ bool VytvorFormulare(int dpi)
     form1 = new Tform1;
     if (!form1->FormCreate(dpi))
         return false;
-    InstalujProfil();
     // In this order, with the windows still to come in their places:
     FExport = new TFExport(form1);
     FUzelHrana = new TFUzelHrana(form1);
-    InstalujUzelHranu();
     FUzel = new TFUzel(form1);
     FHrana = new TFHrana(form1);
     //  FTrasa
@@ -68,7 +66,6 @@ void ZrusFormulare()
     FUkazka = nullptr;
     FExport = nullptr;
     ZapomenUlozOzi();
-    UzelHranaHook = nullptr;
 }
 
 } // namespace start

@@ -1,11 +1,19 @@
 #include "ui/Hlidej.h"
 
 #include <exception>
+#include <new>
 
 #include "platform/Error.h"
 #include "platform/Messages.h"
 
 namespace ui {
+
+QString TextCiziChyby(const std::exception& e)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral("Operaci nelze dokončit: nedostatek paměti.");
+    return QStringLiteral("Operaci nelze dokončit: nastala vnitřní chyba programu.");
+}
 
 bool Hlidej(const std::function<void()>& fn)
 {
@@ -17,7 +25,7 @@ bool Hlidej(const std::function<void()>& fn)
     } catch (const std::exception& e) {
         // Not one of the program's own errors, but ending the program over it would lose
         // the user's unsaved work.
-        platform::ChybovaZprava(QString::fromLocal8Bit(e.what()));
+        platform::ChybovaZprava(TextCiziChyby(e));
     }
     return false;
 }

@@ -2,11 +2,17 @@
 // No exception crosses Qt. Every entry from Qt into the program's code (a slot or lambda given
 // to connect, an event handler that can throw, a timer's callback) runs through Hlidej: an
 // error thrown there ends that handler only, is shown in an error box, and the program goes on.
+#include <QString>
+#include <exception>
 #include <functional>
 #include <type_traits>
 #include <utility>
 
 namespace ui {
+
+// What the error box says of an exception that is not one of the program's own errors: its
+// own text is a library's English, so a Czech sentence takes its place.
+QString TextCiziChyby(const std::exception& e);
 
 // Runs fn. A BrindelError or any std::exception is shown through platform::ChybovaZprava;
 // true when fn ran to its end.

@@ -34,13 +34,13 @@ public:
     Prepinac(const QString& text, QWidget* parent) : QRadioButton(text, parent)
     {
         setAutoExclusive(false);
-        connect(this, &QAbstractButton::toggled, this, [this](bool zapnuto) {
+        connect(this, &QAbstractButton::toggled, this, ui::Hlidane([this](bool zapnuto) {
             if (!zapnuto)
                 return;
             for (auto* jiny : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
                 if (jiny != this)
                     jiny->setChecked(false);
-        });
+        }));
     }
 
 protected:
@@ -150,7 +150,6 @@ TFNast::TFNast(QWidget* parent) : QDialog(parent)
 
     zdrojNastaveni = this;
     NastavZdrojNastaveni(this);
-    DejNastaveniZobrazeni = [] { return zdrojNastaveni->Zobrazeni(); };
 }
 
 TFNast::~TFNast()
@@ -158,7 +157,6 @@ TFNast::~TFNast()
     if (zdrojNastaveni == this) {
         zdrojNastaveni = nullptr;
         NastavZdrojNastaveni(nullptr);
-        DejNastaveniZobrazeni = nullptr;
     }
     if (FNast == this)
         FNast = nullptr;
@@ -177,8 +175,7 @@ void TFNast::BOKClick()
 {
     setWindowTitle(QStringLiteral("OK"));
     accept();
-    if (ZalozkaMistZobrazenaHook && ZalozkaMistZobrazenaHook() && NactiSeznamMistHook)
-        NactiSeznamMistHook();
+    Upozorneni().NastaveniZmenena();
     ObnovProfil();
 }
 

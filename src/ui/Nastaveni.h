@@ -10,22 +10,15 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <array>
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include "database/Oznameni.h"
 #include "output/Profil.h"
-#include "planning/Hooks.h"
 
 namespace platform {
 class SettingsStore;
 }
-
-// The places tab: whether it is on screen, and the refill of its list. Set by the places tab;
-// the settings dialog's OK uses them so that the coordinates follow the chosen format.
-inline std::function<bool()> ZalozkaMistZobrazenaHook;
-inline std::function<void()> NactiSeznamMistHook;
 
 // The dialog is the settings provider of the core while it exists.
 class TFNast : public QDialog, public ZdrojNastaveni {
@@ -71,7 +64,7 @@ public:
 
     // The live settings as the readers take them.
     NastaveniHledani Hledani() const override;
-    NastaveniZobrazeni Zobrazeni() const;
+    NastaveniZobrazeni Zobrazeni() const override;
     FormatSouradnic Stupne() const override;
 
     // The 20 stored settings with the controls' current states, in the order they are read.

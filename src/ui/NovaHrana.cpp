@@ -16,31 +16,28 @@
 
 #include "database/Slovniky.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
+#include "planning/UpravaNavazujiciho.h"
 #include "planning/Pas.h"
 #include "planning/Trasa.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
-#include "platform/ImageBox.h"
-#include "platform/ListView.h"
+#include "platform/okna/ImageBox.h"
+#include "platform/okna/ListView.h"
 #include "platform/Messages.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
+#include "ui/Hlidej.h"
 #include "ui/Nastaveni.h"
 #include "ui/NovyUzel.h"
 #include "ui/Tvar.h"
 
 namespace {
 
-bool jeEnter(int klavesa) { return klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter; }
+using ui::jeEnter;
+using ui::psanyZnak;
 
-// A character the user types (not a control key, not a shortcut).
-bool psanyZnak(const QKeyEvent& k)
-{
-    const QString t = k.text();
-    return !t.isEmpty() && t.at(0).unicode() >= 32 && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
+bool filtrSouradnice(const QKeyEvent& k) { return FiltrSouradniceMista(k.text()); }
 
 // The text outside the edit's selection, which a typed character keeps.
 QString zbyvajiciText(const QLineEdit& e)
@@ -261,7 +258,8 @@ QString OdkazNaPrilohu(const QString& soubor)
 
 // ---- the shared dialog part ----
 
-TSpojeniDialog::TSpojeniDialog(QWidget* parent, int sirka, int vyska) : QDialog(parent)
+TSpojeniDialog::TSpojeniDialog(QWidget* parent, int sirka, int vyska)
+    : QDialog(parent), klavesy_([this] { ui::Hlidej([this] { Potvrdit(); }); }, [this] { reject(); })
 {
     ui::NastavRamDialogu(this, QString(), sirka, vyska);
     VynulujTvar(Tvar);
@@ -292,11 +290,11 @@ void TSpojeniDialog::postavSpojeni(int x, int y, int sirka, int vyska)
     HPozn = new TPoznamka(255, GSpojeni);
     HPozn->setGeometry(xo, 161, so, vyska - 161 - 10);
 
-    connect(EDelka, &QLineEdit::textChanged, this, &TSpojeniDialog::zmena);
+    connect(EDelka, &QLineEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
     for (QComboBox* c : {CCesta, CZnaceni1, CZnaceni2})
-        connect(c, &QComboBox::currentIndexChanged, this, &TSpojeniDialog::zmena);
-    connect(HPozn, &QPlainTextEdit::textChanged, this, &TSpojeniDialog::zmena);
-    connect(BEditovat, &QPushButton::clicked, this, &TSpojeniDialog::BEditovatClick);
+        connect(c, &QComboBox::currentIndexChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(HPozn, &QPlainTextEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(BEditovat, &QPushButton::clicked, this, ui::Hlidane([this] { BEditovatClick(); }));
 }
 
 void TSpojeniDialog::postavNahled(int x, int y)
@@ -320,17 +318,17 @@ void TSpojeniDialog::postavTlacitka(int x, int y)
     BStorno->setGeometry(x + 80, y, 75, 25);
     for (QPushButton* b : {BOK, BStorno})
         b->setAutoDefault(true);
-    connect(BOK, &QPushButton::clicked, this, [this] { Potvrdit(); });
+    connect(BOK, &QPushButton::clicked, this, ui::Hlidane([this] { Potvrdit(); }));
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TSpojeniDialog::nastavKlavesy(QWidget* w, Klavesy k)
+void TSpojeniDialog::nastavKlavesy(QWidget* w, ui::EnterEsc zpusob, std::function<bool(const QKeyEvent&)> filtr)
 {
-    klavesy_.insert(w, k);
+    klavesy_.nastav(w, zpusob, filtr);
     w->installEventFilter(this);
     // An editable combo types into its own line edit.
     if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) {
-        klavesy_.insert(c->lineEdit(), k);
+        klavesy_.nastav(c->lineEdit(), zpusob, filtr);
         c->lineEdit()->installEventFilter(this);
     }
 }
@@ -345,54 +343,20 @@ void TSpojeniDialog::BEditovatClick() { EditujTvarCesty(Tvar, Uzel1); }
 
 bool TSpojeniDialog::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    const bool stisk = udalost->type() == QEvent::KeyPress;
-    if (!stisk && udalost->type() != QEvent::KeyRelease)
-        return QDialog::eventFilter(objekt, udalost);
-    const auto it = klavesy_.constFind(objekt);
-    if (it == klavesy_.constEnd())
-        return QDialog::eventFilter(objekt, udalost);
-    const auto* k = static_cast<QKeyEvent*>(udalost);
-    const Klavesy druh = *it;
-    if (stisk && (druh == Klavesy::Delka || druh == Klavesy::Souradnice) && psanyZnak(*k)) {
-        const auto* e = qobject_cast<QLineEdit*>(objekt);
-        if (e && (druh == Klavesy::Delka ? FiltrDelky(*e, k->text()) : FiltrSouradniceMista(k->text())))
-            return true;
-    }
-    const bool esc = k->key() == Qt::Key_Escape;
-    if (druh == Klavesy::StiskEsc) {
-        if (stisk && esc) {
-            reject();
-            return true;
-        }
-        return QDialog::eventFilter(objekt, udalost);
-    }
-    if (!esc && !jeEnter(k->key()))
-        return QDialog::eventFilter(objekt, udalost);
-    const bool naUvolneni = druh == Klavesy::UvolneniEscEnter;
-    if (stisk != naUvolneni && !k->isAutoRepeat()) {
-        if (esc)
-            reject();
-        else
-            Potvrdit();
-    }
-    return true;
+    return klavesy_.udalost(objekt, udalost) || QDialog::eventFilter(objekt, udalost);
 }
 
 void TSpojeniDialog::keyPressEvent(QKeyEvent* e)
 {
-    // Enter and Esc do only what the controls' own handling says.
-    if (jeEnter(e->key()) || e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!ui::NechejEnterEsc(e))
+        QDialog::keyPressEvent(e);
 }
 
 void TSpojeniDialog::showEvent(QShowEvent* e)
 {
     // The place names and selections are plain fields, so the preview is drawn afresh for
     // whatever the caller has set.
-    KresliNahled();
+    ui::Hlidej([this] { KresliNahled(); });
     QDialog::showEvent(e);
     ui::VycentrujNaObrazovce(this);
 }
@@ -412,11 +376,11 @@ TFHrana::TFHrana(QWidget* parent) : TSpojeniDialog(parent, 446, 276)
     setTabOrder(HPozn, BOK);
     setTabOrder(BOK, BStorno);
     for (QWidget* w : {static_cast<QWidget*>(HPozn), static_cast<QWidget*>(BEditovat)})
-        nastavKlavesy(w, Klavesy::StiskEscEnter);
-    nastavKlavesy(EDelka, Klavesy::Delka);
+        nastavKlavesy(w, ui::EnterEsc::Stisk);
+    nastavKlavesy(EDelka, ui::EnterEsc::Stisk, [e = EDelka](const QKeyEvent& k) { return FiltrDelky(*e, k.text()); });
     for (QComboBox* c : {CCesta, CZnaceni1, CZnaceni2})
-        nastavKlavesy(c, Klavesy::UvolneniEscEnter);
-    nastavKlavesy(BStorno, Klavesy::StiskEsc);
+        nastavKlavesy(c, ui::EnterEsc::Uvolneni);
+    nastavKlavesy(BStorno, ui::EnterEsc::JenEsc);
 }
 
 void TFHrana::PotvrditHranu()
@@ -544,24 +508,24 @@ TFUzelHrana::TFUzelHrana(QWidget* parent) : TSpojeniDialog(parent, 632, 305)
         setTabOrder(poradi[i - 1], poradi[i]);
     for (QWidget* w : std::initializer_list<QWidget*>{CNazev, CTyp, UPozn, EObr, BOtevritObrazek, EText,
                                                       Button1, BEditovat, HPozn})
-        nastavKlavesy(w, Klavesy::StiskEscEnter);
-    nastavKlavesy(EDelka, Klavesy::Delka);
-    nastavKlavesy(EX, Klavesy::Souradnice);
-    nastavKlavesy(EY, Klavesy::Souradnice);
+        nastavKlavesy(w, ui::EnterEsc::Stisk);
+    nastavKlavesy(EDelka, ui::EnterEsc::Stisk, [e = EDelka](const QKeyEvent& k) { return FiltrDelky(*e, k.text()); });
+    nastavKlavesy(EX, ui::EnterEsc::Stisk, filtrSouradnice);
+    nastavKlavesy(EY, ui::EnterEsc::Stisk, filtrSouradnice);
     for (QWidget* w : std::initializer_list<QWidget*>{SVyska, CCesta, CZnaceni1, CZnaceni2})
-        nastavKlavesy(w, Klavesy::UvolneniEscEnter);
-    nastavKlavesy(BOK, Klavesy::StiskEsc);
-    nastavKlavesy(BStorno, Klavesy::StiskEsc);
+        nastavKlavesy(w, ui::EnterEsc::Uvolneni);
+    nastavKlavesy(BOK, ui::EnterEsc::JenEsc);
+    nastavKlavesy(BStorno, ui::EnterEsc::JenEsc);
 
-    connect(CNazev, &QComboBox::editTextChanged, this, &TFUzelHrana::zmena);
-    connect(CNazev, &QComboBox::activated, this, &TFUzelHrana::CNazevClick);
-    connect(SVyska, &platform::SpinEdit::changed, this, &TFUzelHrana::zmena);
-    connect(CTyp, &QComboBox::currentIndexChanged, this, &TFUzelHrana::zmena);
-    connect(UPozn, &QPlainTextEdit::textChanged, this, &TFUzelHrana::zmena);
-    connect(EObr, &QLineEdit::textChanged, this, &TFUzelHrana::zmena);
-    connect(EText, &QLineEdit::textChanged, this, &TFUzelHrana::zmena);
-    connect(BOtevritObrazek, &QPushButton::clicked, this, &TFUzelHrana::BOtevritObrazekClick);
-    connect(Button1, &QPushButton::clicked, this, &TFUzelHrana::Button1Click);
+    connect(CNazev, &QComboBox::editTextChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(CNazev, &QComboBox::activated, this, ui::Hlidane([this] { CNazevClick(); }));
+    connect(SVyska, &platform::SpinEdit::changed, this, ui::Hlidane([this] { zmena(); }));
+    connect(CTyp, &QComboBox::currentIndexChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(UPozn, &QPlainTextEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(EObr, &QLineEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(EText, &QLineEdit::textChanged, this, ui::Hlidane([this] { zmena(); }));
+    connect(BOtevritObrazek, &QPushButton::clicked, this, ui::Hlidane([this] { BOtevritObrazekClick(); }));
+    connect(Button1, &QPushButton::clicked, this, ui::Hlidane([this] { Button1Click(); }));
 }
 
 void TFUzelHrana::PotvrditNavazujiciMisto()
@@ -734,7 +698,4 @@ bool TFUzelHrana::Zobraz(PoleUzelHrana& pole)
     return true;
 }
 
-void InstalujUzelHranu()
-{
-    UzelHranaHook = [](PoleUzelHrana& pole) { return FUzelHrana && FUzelHrana->Zobraz(pole); };
-}
+bool ZobrazUzelHranu(PoleUzelHrana& pole) { return FUzelHrana && FUzelHrana->Zobraz(pole); }

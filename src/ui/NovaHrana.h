@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QPlainTextEdit>
 #include <QString>
+#include <functional>
 
 #include "database/Model.h"
+#include "ui/Klavesy.h"
 
 class QGroupBox;
 class QLabel;
@@ -110,14 +112,9 @@ protected:
     void postavNahled(int x, int y);
     void postavTlacitka(int x, int y);
 
-    enum class Klavesy {
-        StiskEscEnter,      // on the press: Esc cancels, Enter accepts
-        UvolneniEscEnter,   // the same when the key is let go
-        Delka,              // the length filter, then as StiskEscEnter
-        Souradnice,         // the coordinate filter, then as StiskEscEnter
-        StiskEsc,           // Esc cancels; Enter and Space click the button
-    };
-    void nastavKlavesy(QWidget* w, Klavesy k);
+    // The control's way with Enter and Esc (ui/Klavesy.h), an editable combo's own line edit
+    // included; `filtr` sees its typed characters first.
+    void nastavKlavesy(QWidget* w, ui::EnterEsc zpusob, std::function<bool(const QKeyEvent&)> filtr = {});
     // Draws the preview unless the controls are being filled.
     void zmena();
     bool plneni_ = false;
@@ -127,7 +124,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QHash<QObject*, Klavesy> klavesy_;
+    ui::KlavesyDialogu klavesy_;
 };
 
 class TFHrana : public TSpojeniDialog {
@@ -189,7 +186,7 @@ public:
 
     // Fills the controls from the fields, shows the dialog modally and, when it is accepted,
     // copies the controls back into the fields. True when accepted.
-    bool Zobraz(PoleUzelHrana& pole);
+    virtual bool Zobraz(PoleUzelHrana& pole);
     void setVisible(bool visible) override;
 
 protected:
@@ -199,5 +196,6 @@ protected:
 inline TFHrana* FHrana = nullptr;
 inline TFUzelHrana* FUzelHrana = nullptr;
 
-// Lets the route's code show FUzelHrana through UzelHranaHook.
-void InstalujUzelHranu();
+// FUzelHrana shown with the fields (see TFUzelHrana::Zobraz); false when it is not made or
+// was cancelled.
+bool ZobrazUzelHranu(PoleUzelHrana& pole);

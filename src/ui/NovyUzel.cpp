@@ -41,11 +41,12 @@
 #include "platform/Error.h"
 #include "platform/FileIO.h"
 #include "platform/Files.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 #include "platform/Jpeg.h"
 #include "platform/Messages.h"
 #include "platform/RtfReader.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
+#include "ui/Hlidej.h"
 #include "ui/NovaHrana.h"
 #include "ui/Nastaveni.h"
 
@@ -56,13 +57,10 @@ constexpr int VyskaObrazku = 225;
 // A description larger than this is shown from its beginning only.
 constexpr qint64 MaxDelkaTextu = 8 * 1024 * 1024;
 
-bool jeEnter(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
+using ui::jeEnter;
+using ui::psanyZnak;
 
-bool psanyZnak(const QKeyEvent& k)
-{
-    const QString t = k.text();
-    return !t.isEmpty() && t.at(0).unicode() >= 32 && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
+bool filtrSouradnice(const QKeyEvent& k) { return FiltrSouradniceMista(k.text()); }
 
 // The file's beginning; `zacatek` says whether the file goes on beyond it.
 QByteArray nactiSoubor(const QString& cesta, bool& zacatek)
@@ -1275,7 +1273,8 @@ QVariant TProhlizecHtml::loadResource(int type, const QUrl& name)
 
 // ---- the dialog ----
 
-TFUzel::TFUzel(QWidget* parent) : QDialog(parent)
+TFUzel::TFUzel(QWidget* parent)
+    : QDialog(parent), klavesy_([this] { ui::Hlidej([this] { PotvrditMisto(); }); }, [this] { reject(); })
 {
     ui::NastavRamDialogu(this, QString(), 632, 299);
 
@@ -1374,21 +1373,21 @@ TFUzel::TFUzel(QWidget* parent) : QDialog(parent)
         setTabOrder(poradi[i - 1], poradi[i]);
     for (QWidget* w : std::initializer_list<QWidget*>{ENazev, SVyska, CTyp, UPozn, EObr, BOtevriObrazek,
                                                       EText, BOtevriText, TextTxt, TextRtf})
-        nastavKlavesy(w, Klavesy::EscEnter);
-    nastavKlavesy(EX, Klavesy::Souradnice);
-    nastavKlavesy(EY, Klavesy::Souradnice);
-    nastavKlavesy(BOK, Klavesy::Esc);
-    nastavKlavesy(BStorno, Klavesy::Esc);
+        nastavKlavesy(w, ui::EnterEsc::Stisk);
+    nastavKlavesy(EX, ui::EnterEsc::Stisk, filtrSouradnice);
+    nastavKlavesy(EY, ui::EnterEsc::Stisk, filtrSouradnice);
+    nastavKlavesy(BOK, ui::EnterEsc::JenEsc);
+    nastavKlavesy(BStorno, ui::EnterEsc::JenEsc);
 
-    connect(ENazev, &QLineEdit::textChanged, this, &TFUzel::KresliNahledMista);
-    connect(SVyska, &platform::SpinEdit::changed, this, &TFUzel::KresliNahledMista);
-    connect(CTyp, &QComboBox::currentIndexChanged, this, &TFUzel::KresliNahledMista);
-    connect(UPozn, &QPlainTextEdit::textChanged, this, &TFUzel::KresliNahledMista);
-    connect(EObr, &QLineEdit::textChanged, this, &TFUzel::EObrChange);
-    connect(EText, &QLineEdit::textChanged, this, &TFUzel::ETextChange);
-    connect(BOtevriObrazek, &QPushButton::clicked, this, &TFUzel::BOtevriObrazekClick);
-    connect(BOtevriText, &QPushButton::clicked, this, &TFUzel::BOtevriTextClick);
-    connect(BOK, &QPushButton::clicked, this, &TFUzel::PotvrditMisto);
+    connect(ENazev, &QLineEdit::textChanged, this, ui::Hlidane([this] { KresliNahledMista(); }));
+    connect(SVyska, &platform::SpinEdit::changed, this, ui::Hlidane([this] { KresliNahledMista(); }));
+    connect(CTyp, &QComboBox::currentIndexChanged, this, ui::Hlidane([this] { KresliNahledMista(); }));
+    connect(UPozn, &QPlainTextEdit::textChanged, this, ui::Hlidane([this] { KresliNahledMista(); }));
+    connect(EObr, &QLineEdit::textChanged, this, ui::Hlidane([this] { EObrChange(); }));
+    connect(EText, &QLineEdit::textChanged, this, ui::Hlidane([this] { ETextChange(); }));
+    connect(BOtevriObrazek, &QPushButton::clicked, this, ui::Hlidane([this] { BOtevriObrazekClick(); }));
+    connect(BOtevriText, &QPushButton::clicked, this, ui::Hlidane([this] { BOtevriTextClick(); }));
+    connect(BOK, &QPushButton::clicked, this, ui::Hlidane([this] { PotvrditMisto(); }));
     connect(BStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -1542,49 +1541,27 @@ void TFUzel::vyber(QFileDialog* d, TOmezenaPolozka* cil)
 void TFUzel::BOtevriObrazekClick() { vyber(OpenDialog1, EObr); }
 void TFUzel::BOtevriTextClick() { vyber(OpenDialog2, EText); }
 
-void TFUzel::nastavKlavesy(QWidget* w, Klavesy k)
+void TFUzel::nastavKlavesy(QWidget* w, ui::EnterEsc zpusob, std::function<bool(const QKeyEvent&)> filtr)
 {
-    klavesy_.insert(w, k);
+    klavesy_.nastav(w, zpusob, std::move(filtr));
     w->installEventFilter(this);
 }
 
 bool TFUzel::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    if (udalost->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(objekt, udalost);
-    const auto it = klavesy_.constFind(objekt);
-    if (it == klavesy_.constEnd())
-        return QDialog::eventFilter(objekt, udalost);
-    const Klavesy druh = *it;
-    const auto* k = static_cast<QKeyEvent*>(udalost);
-    if (druh == Klavesy::Souradnice && psanyZnak(*k) && FiltrSouradniceMista(k->text()))
-        return true;
-    if (k->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (druh != Klavesy::Esc && jeEnter(k->key())) {
-        if (!k->isAutoRepeat())
-            PotvrditMisto();
-        return true;
-    }
-    return QDialog::eventFilter(objekt, udalost);
+    return klavesy_.udalost(objekt, udalost) || QDialog::eventFilter(objekt, udalost);
 }
 
 void TFUzel::keyPressEvent(QKeyEvent* e)
 {
-    // Enter and Esc do only what the controls' own handling says.
-    if (jeEnter(e->key()) || e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!ui::NechejEnterEsc(e))
+        QDialog::keyPressEvent(e);
 }
 
 void TFUzel::showEvent(QShowEvent* e)
 {
     // The route may have changed since the last showing, and with it the card's distance.
-    KresliNahledMista();
+    ui::Hlidej([this] { KresliNahledMista(); });
     QDialog::showEvent(e);
     ui::VycentrujNaObrazovce(this);
     if (ENazev->isEnabled())

@@ -10,6 +10,9 @@
 #include <QRect>
 #include <QString>
 #include <QTextBrowser>
+#include <functional>
+
+#include "ui/Klavesy.h"
 
 class QComboBox;
 class QFileDialog;
@@ -208,13 +211,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    enum class Klavesy { EscEnter, Souradnice, Esc };
-    void nastavKlavesy(QWidget* w, Klavesy k);
+    void nastavKlavesy(QWidget* w, ui::EnterEsc zpusob, std::function<bool(const QKeyEvent&)> filtr = {});
     void vyber(QFileDialog* d, TOmezenaPolozka* cil);
     void ukazText(QWidget* prohlizec);
     void ukazTextBezFormatu(const QString& text, bool zacatek);
 
-    QHash<QObject*, Klavesy> klavesy_;
+    ui::KlavesyDialogu klavesy_;
 };
 
 inline TFUzel* FUzel = nullptr;

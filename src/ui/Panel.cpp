@@ -5,9 +5,11 @@
 
 #include "art/Art.h"
 #include "database/Oznameni.h"
+#include "output/okna/Profil.h"
+#include "planning/okna/Pas.h"
 #include "planning/okna/Trasa.h"
 #include "platform/okna/MessageBox.h"
-#include "planning/Pas.h"
+#include "ui/SeznamMist.h"
 
 namespace {
 const QColor& kPozadi = BarvaPozadi;
@@ -135,6 +137,13 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
 
 void Tform1::SitVymazana() { CHledat->clear(); }
 void Tform1::TrasaUpravena() { OznacZmenuTrasy(); }
+void Tform1::ProfilZastaral() { ObnovProfilHlavnihoOkna(); }
+// The places list shows coordinates in the chosen format.
+void Tform1::NastaveniZmenena()
+{
+    if (!Mista->isHidden())
+        NactiSeznamMist();
+}
 
 Tform1::~Tform1()
 {

@@ -11,8 +11,6 @@
 #include <QWidget>
 
 #include "database/Oznameni.h"
-// NOTE: the wait window comes with the main window until its users include it themselves.
-#include "planning/okna/Hledej.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/okna/ListView.h"
 #include "ui/Stitek.h"
@@ -26,6 +24,8 @@ public:
 
     void SitVymazana() override;
     void TrasaUpravena() override;
+    void ProfilZastaral() override;
+    void NastaveniZmenena() override;
 
     // Route-building tab: the strip panel and what lies on it.
     QWidget* Trasa = nullptr;

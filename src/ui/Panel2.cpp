@@ -122,7 +122,7 @@ bool TAbout::eventFilter(QObject* o, QEvent* e)
     if (o == Label2 && e->type() == QEvent::MouseButtonRelease) {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && Label2->rect().contains(m->position().toPoint()))
-            Label2Click();
+            ui::Hlidej([this] { Label2Click(); });
         return true;
     }
     if ((o == Memo1 || o == Navrat) && e->type() == QEvent::KeyPress) {

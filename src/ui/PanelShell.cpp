@@ -8,14 +8,16 @@
 #include <functional>
 
 #include "art/Art.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/Trasa.h"
+#include "planning/okna/TrasaSoub.h"
 #include "ui/Nastaveni.h"
 #include "ui/Panel.h"
 #include "ui/PanelVzhled.h"
 #include "ui/SeznamMist.h"
 #include "ui/Start.h"
+#include "ui/Hlidej.h"
 
 namespace {
 
@@ -159,10 +161,6 @@ void Tform1::vytvorShell()
         s->hide();
         s->onClick = [this, s] { LTrasyClick(s); };
     }
-
-    // The settings dialog refills the places list when the coordinate format changes.
-    ZalozkaMistZobrazenaHook = [] { return form1 && !form1->Mista->isHidden(); };
-    NactiSeznamMistHook = [] { NactiSeznamMist(); };
 }
 
 void Tform1::vytvorRam()
@@ -211,7 +209,7 @@ void Tform1::vytvorSeznamy()
     upravSeznam(ListTrasy, Cesty);
     ListTrasy->setColumnWidth(0, 0);
     zarovnejZahlavi(ListTrasy, 2, Qt::AlignRight);
-    connect(ListTrasy->header(), &QHeaderView::sectionClicked, this, &Tform1::ListTrasyColumnClick);
+    connect(ListTrasy->header(), &QHeaderView::sectionClicked, this, ui::Hlidane([this](int sloupec) { ListTrasyColumnClick(sloupec); }));
     new FiltrUdalosti(ListTrasy->viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseMove)
             ListTrasyMouseMove();
@@ -229,7 +227,7 @@ void Tform1::vytvorSeznamy()
     zarovnejZahlavi(ListMista, 3, Qt::AlignRight);
     zarovnejZahlavi(ListMista, 4, Qt::AlignHCenter);
     zarovnejZahlavi(ListMista, 5, Qt::AlignHCenter);
-    connect(ListMista->header(), &QHeaderView::sectionClicked, this, &Tform1::ListMistaColumnClick);
+    connect(ListMista->header(), &QHeaderView::sectionClicked, this, ui::Hlidane([this](int sloupec) { ListMistaColumnClick(sloupec); }));
     new FiltrUdalosti(ListMista->viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseMove)
             ListMistaMouseMove();
@@ -274,7 +272,7 @@ void Tform1::vytvorSeznamy()
 void Tform1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FormResize();
+    ui::Hlidej([this] { FormResize(); });
 }
 
 void Tform1::FormResize()

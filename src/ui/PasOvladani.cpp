@@ -16,12 +16,17 @@
 #include "database/Model.h"
 #include "database/Texty.h"
 #include "planning/Hledej.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/UpravaNavazujiciho.h"
+#include "planning/okna/Hledej.h"
+#include "ui/Editace.h"
+#include "ui/NovaHrana.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "planning/UpravaNavazujiciho.h"
 #include "platform/Cp1250.h"
 #include "ui/SeznamMist.h"
+#include "ui/Hlidej.h"
 
 namespace {
 
@@ -126,17 +131,17 @@ void Tform1::vytvorOvladaniPasu()
 
     // The strip's and the next-place list's menus open once per arming.
     for (QMenu* m : {PopupMenu1, PopupMenu4, PopupMenu3, PopupMenu5})
-        connect(m, &QMenu::aboutToShow, this, [this, m] { PopupMenu1Popup(m); });
+        connect(m, &QMenu::aboutToShow, this, ui::Hlidane([this, m] { PopupMenu1Popup(m); }));
     for (QAction* a : {MUpravit1, MUpravit3})
-        connect(a, &QAction::triggered, this, [this] { Opravit1Click(); });
+        connect(a, &QAction::triggered, this, ui::Hlidane([this] { Opravit1Click(); }));
     for (QAction* a : {MCestu1, MCestu2, MCestu3, MCestu4, MMisto1, MMisto3, MMistoAVsechnyCestyKNemu1,
                        MMistoAVsechnyCestyKNemu3, MVsechnyCestyKMistu1, MVsechnyCestyKMistu2})
-        connect(a, &QAction::triggered, this, [this, a] { Vymazat1Click(a->data().toInt()); });
+        connect(a, &QAction::triggered, this, ui::Hlidane([this, a] { Vymazat1Click(a->data().toInt()); }));
     for (QAction* a : {MNoveMisto1, MNoveMisto2})
-        connect(a, &QAction::triggered, this, [this] { MNoveMisto2Click(); });
-    connect(MUpravit2, &QAction::triggered, this, [this] { MUpravit2Click(); });
+        connect(a, &QAction::triggered, this, ui::Hlidane([this] { MNoveMisto2Click(); }));
+    connect(MUpravit2, &QAction::triggered, this, ui::Hlidane([this] { MUpravit2Click(); }));
     for (QAction* a : {MMisto2, MMistoAVsechnyCestyKNemu2})
-        connect(a, &QAction::triggered, this, [this, a] { Odstranit2Click(a->data().toInt()); });
+        connect(a, &QAction::triggered, this, ui::Hlidane([this, a] { Odstranit2Click(a->data().toInt()); }));
 
     ImTrasa->onMouseDown = [this](QMouseEvent* e) { ImTrasaMouseUp(e->button(), mysX(e), mysY(e)); };
     ImTrasa->onMouseMove = [this](QMouseEvent* e) { ImTrasaMouseMove(mysX(e), mysY(e)); };
@@ -146,11 +151,11 @@ void Tform1::vytvorOvladaniPasu()
     };
     auto nabidkaSeznamu = [](auto* seznam, auto dejMenu) {
         seznam->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(seznam, &QWidget::customContextMenuRequested, seznam, [seznam, dejMenu](const QPoint& p) {
+        connect(seznam, &QWidget::customContextMenuRequested, seznam, ui::Hlidane([seznam, dejMenu](const QPoint& p) {
             QMenu* m = dejMenu();
             if (MenuZapnute(m))
                 m->popup(seznam->viewport()->mapToGlobal(p));
-        });
+        }));
     };
     nabidkaSeznamu(ListUzlu, [this] { return MenuUzlu; });
     nabidkaSeznamu(ListStartu, [this] { return PopupMenu2; });
@@ -175,12 +180,12 @@ void Tform1::vytvorOvladaniPasu()
     for (QWidget* w : {static_cast<QWidget*>(ListStartu), static_cast<QWidget*>(ListUzlu),
                        static_cast<QWidget*>(CHledat), static_cast<QWidget*>(EStart)})
         w->installEventFilter(filtr);
-    connect(ListStartu, &platform::RowListView::rowClicked, this, [this] { ListStartuDblClick(); });
-    connect(ListStartu, &platform::RowListView::rowSelectionChanged, this, [this] { ListStartuChange(); });
-    connect(EStart, &QLineEdit::textChanged, this, [this] { EStartChange(); });
-    connect(ListUzlu, &QTreeWidget::itemClicked, this, [this] { ListUzluClick(); });
-    connect(ListUzlu, &QTreeWidget::itemSelectionChanged, this, [this] { ListUzluChange(); });
-    connect(CHledat, &QComboBox::activated, this, [this] { CHledatClick(); });
+    connect(ListStartu, &platform::RowListView::rowClicked, this, ui::Hlidane([this] { ListStartuDblClick(); }));
+    connect(ListStartu, &platform::RowListView::rowSelectionChanged, this, ui::Hlidane([this] { ListStartuChange(); }));
+    connect(EStart, &QLineEdit::textChanged, this, ui::Hlidane([this] { EStartChange(); }));
+    connect(ListUzlu, &QTreeWidget::itemClicked, this, ui::Hlidane([this] { ListUzluClick(); }));
+    connect(ListUzlu, &QTreeWidget::itemSelectionChanged, this, ui::Hlidane([this] { ListUzluChange(); }));
+    connect(CHledat, &QComboBox::activated, this, ui::Hlidane([this] { CHledatClick(); }));
 }
 
 // ---- the strip image ----
@@ -460,7 +465,9 @@ bool Tform1::FormKeyDown(int klavesa, const QObject* odkud)
 
 void Tform1::keyPressEvent(QKeyEvent* event)
 {
-    if (FormKeyDown(event->key(), this))
+    bool vzato = true;
+    ui::Hlidej([&] { vzato = FormKeyDown(event->key(), this); });
+    if (vzato)
         event->accept();
     else
         QWidget::keyPressEvent(event);

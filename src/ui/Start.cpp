@@ -9,13 +9,14 @@
 
 #include "database/Model.h"
 #include "database/okna/Nacitani.h"
+#include "planning/okna/Hledej.h"
 #include "ui/Hlidej.h"
 #include "database/SouborIni.h"
 #include "database/Texty.h"
 #include "planning/Hledej.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/DateFormat.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -258,11 +259,13 @@ void Tform1::closeEvent(QCloseEvent* event)
         QWidget::closeEvent(event);
         return;
     }
-    if (!FormCloseQuery()) {
+    // A route that cannot be saved keeps the window open, with the error shown.
+    bool zavrit = false;
+    if (!ui::Hlidej([&] { zavrit = FormCloseQuery(); }) || !zavrit) {
         event->ignore();
         return;
     }
-    FormClose();
+    ui::Hlidej([this] { FormClose(); });
     event->accept();
 }
 

@@ -51,8 +51,6 @@ QString TitulekTvaru() { return QStringLiteral("Výškový tvar cesty"); }
 
 namespace {
 
-bool jeEnter(int klavesa) { return klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter; }
-
 QLabel* popisek(QWidget* rodic, const QString& text, int x, int y)
 {
     auto* l = new QLabel(text, rodic);
@@ -63,7 +61,8 @@ QLabel* popisek(QWidget* rodic, const QString& text, int x, int y)
 
 } // namespace
 
-TFTvar::TFTvar(QWidget* parent) : QDialog(parent)
+TFTvar::TFTvar(QWidget* parent)
+    : QDialog(parent), klavesy_([this] { ui::Hlidej([this] { PotvrditTvar(); }); }, [this] { reject(); })
 {
     ui::NastavRamDialogu(this, TitulekTvaru(), 332, 212);
 
@@ -98,6 +97,7 @@ TFTvar::TFTvar(QWidget* parent) : QDialog(parent)
         *spiny[t] = s;
         *mnm[t] = popisek(this, QStringLiteral("m n. m."), 291, y + 4);
         for (QWidget* w : {static_cast<QWidget*>(e), static_cast<QWidget*>(s)}) {
+            klavesy_.nastav(w, ui::EnterEsc::Uvolneni);
             w->installEventFilter(this);
             if (predchozi)
                 setTabOrder(predchozi, w);
@@ -111,6 +111,7 @@ TFTvar::TFTvar(QWidget* parent) : QDialog(parent)
     BStorno->setGeometry(170, 180, 75, 25);
     for (QPushButton* b : {BOK, BStorno}) {
         b->setAutoDefault(true);
+        klavesy_.nastav(b, ui::EnterEsc::JenEsc);
         b->installEventFilter(this);
     }
     setTabOrder(predchozi, BOK);
@@ -127,40 +128,13 @@ void TFTvar::PotvrditTvar()
 
 bool TFTvar::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    if (udalost->type() != QEvent::KeyPress && udalost->type() != QEvent::KeyRelease)
-        return QDialog::eventFilter(objekt, udalost);
-    const auto* k = static_cast<QKeyEvent*>(udalost);
-    const bool stisk = udalost->type() == QEvent::KeyPress;
-    const bool tlacitko = objekt == BOK || objekt == BStorno;
-    if (tlacitko) {
-        // The buttons cancel on the press of Esc; Enter and Space click them as usual.
-        if (stisk && k->key() == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-        return QDialog::eventFilter(objekt, udalost);
-    }
-    // The rows act when the key is let go, so that the press which closes a message or
-    // another window does not also close this one.
-    if (!jeEnter(k->key()) && k->key() != Qt::Key_Escape)
-        return QDialog::eventFilter(objekt, udalost);
-    if (!stisk && !k->isAutoRepeat()) {
-        if (jeEnter(k->key()))
-            PotvrditTvar();
-        else
-            reject();
-    }
-    return true;
+    return klavesy_.udalost(objekt, udalost) || QDialog::eventFilter(objekt, udalost);
 }
 
 void TFTvar::keyPressEvent(QKeyEvent* e)
 {
-    // Enter and Esc belong to the controls' own handling above.
-    if (jeEnter(e->key()) || e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!ui::NechejEnterEsc(e))
+        QDialog::keyPressEvent(e);
 }
 
 void TFTvar::showEvent(QShowEvent* e)

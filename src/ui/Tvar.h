@@ -7,6 +7,7 @@
 #include <array>
 
 #include "database/Model.h"
+#include "ui/Klavesy.h"
 
 class QLabel;
 class QLineEdit;
@@ -74,6 +75,10 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+
+private:
+    // The rows act when Enter or Esc is let go; the buttons cancel on the press of Esc.
+    ui::KlavesyDialogu klavesy_;
 };
 
 inline TFTvar* FTvar = nullptr;

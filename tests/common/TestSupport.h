@@ -38,15 +38,28 @@ public:
     std::deque<platform::MsgResult> answers;
 };
 
-// Installed as the core's notification object while it lives, and counts what it was told.
-class Notifications : public Oznameni {
+// Put in front of the notification objects while it lives (a main window made before it
+// still hears everything), and counts what it was told. Made after the window it passes on
+// to and ended before it.
+class Notifications : public PredavaneOznameni {
 public:
-    Notifications() { NastavOznameni(this); }
-    ~Notifications() override { NastavOznameni(nullptr); }
-    Notifications(const Notifications&) = delete;
-    Notifications& operator=(const Notifications&) = delete;
-    void SitVymazana() override { ++networkCleared; }
+    void SitVymazana() override { ++networkCleared; PredavaneOznameni::SitVymazana(); }
+    // Counted, not drawn: the tests look at what asks for a redraw.
+    void ProfilZastaral() override { ++profiles; }
+    void NastaveniZmenena() override { ++settingsChanged; PredavaneOznameni::NastaveniZmenena(); }
+    void ZacatekPrubehu(int maximum) override { progressMaximum = maximum; progress = 0; }
+    void DalsiKrokPrubehu() override { ++progress; }
+    bool JeNacitaniZobrazeno() override { return loadingShown; }
+    // The save-as dialog: counted, and answered with saveAs.
+    bool UlozTrasuJako() override { ++saveAsShown; return saveAs; }
     int networkCleared = 0;
+    int profiles = 0;
+    int settingsChanged = 0;
+    int progressMaximum = -1;
+    int progress = 0;
+    bool loadingShown = false;
+    int saveAsShown = 0;
+    bool saveAs = false;
 };
 
 // Installed as the core's settings provider while it lives; the fields are what it answers.
@@ -58,8 +71,10 @@ public:
     Settings& operator=(const Settings&) = delete;
     NastaveniHledani Hledani() const override { return search; }
     FormatSouradnic Stupne() const override { return coordinates; }
+    NastaveniZobrazeni Zobrazeni() const override { return display; }
     NastaveniHledani search;
     FormatSouradnic coordinates;
+    NastaveniZobrazeni display;
 };
 
 // A place or a path appended to the network, as a loader appends them.

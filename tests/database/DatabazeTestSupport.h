@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "TestSupport.h"
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "database/Model.h"
 
 class DatabazeTest : public ::testing::Test {
@@ -20,8 +20,6 @@ protected:
     void TearDown() override
     {
         VymazDatabazi();
-        NastavPrubehHook = nullptr;
-        KrokPrubehuHook = nullptr;
         JmenoOblasti.clear();
     }
     QString souborOblasti(const QString& pripona) const

@@ -133,11 +133,9 @@ TEST_F(ModelTest, EmptyingFreesEverythingClearsTheSearchComboFlagsAndSelections)
     EXPECT_EQ(VybranaHrana, nullptr);
 }
 
-TEST_F(ModelTest, UnsetHooksDoNothing)
+TEST_F(ModelTest, WithoutNotificationObjectNothingHappens)
 {
     NastavOznameni(nullptr);
-    NastavPrubehHook = nullptr;
-    KrokPrubehuHook = nullptr;
     EXPECT_NO_THROW(VymazDatabazi());
     EXPECT_NO_THROW(NastavPrubeh(10));
     EXPECT_NO_THROW(KrokPrubehu());

@@ -1,6 +1,7 @@
 #include "DatabazeTestSupport.h"
 
 #include <QDir>
+#include <optional>
 #include <random>
 
 #include "database/SouborBin.h"
@@ -69,13 +70,8 @@ protected:
         testsupport::writeBytes(souborOblasti(".uzl"), uzly);
         testsupport::writeBytes(souborOblasti(".hrn"), hrany);
     }
-    void sledujPrubeh()
-    {
-        NastavPrubehHook = [this](int m) { maximum = m; pozice = 0; };
-        KrokPrubehuHook = [this] { ++pozice; };
-    }
-    int maximum = -1;
-    int pozice = -1;
+    void sledujPrubeh() { prubeh.emplace(); }
+    std::optional<testsupport::Notifications> prubeh;
 };
 
 TEST_F(SouborBinTest, ReadsHandBuiltRecordsFieldByField)
@@ -122,8 +118,8 @@ TEST_F(SouborBinTest, ReadsHandBuiltRecordsFieldByField)
     EXPECT_EQ(h.Tvar.Vysky[1], -5);
     EXPECT_EQ(h.Tvar.Vysky[2], 777);
 
-    EXPECT_EQ(maximum, 5 * 2 + 1);
-    EXPECT_EQ(pozice, 2 + 1);
+    EXPECT_EQ(prubeh->progressMaximum, 5 * 2 + 1);
+    EXPECT_EQ(prubeh->progress, 2 + 1);
 }
 
 TEST_F(SouborBinTest, WriterPutsEveryFieldAtItsOffset)
@@ -221,8 +217,8 @@ TEST_F(SouborBinTest, EmptyFilesGiveAnEmptyRegion)
     NactiDatabaziBin();
     EXPECT_TRUE(Uzly.empty());
     EXPECT_TRUE(Hrany.empty());
-    EXPECT_EQ(maximum, 0);
-    EXPECT_EQ(pozice, 0);
+    EXPECT_EQ(prubeh->progressMaximum, 0);
+    EXPECT_EQ(prubeh->progress, 0);
 }
 
 TEST_F(SouborBinTest, LongTextsAreCutToTheirFields)

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "PaintCounter.h"
+#include "TestSupport.h"
 #include "art/Art.h"
 #include "database/Slovniky.h"
 #include "output/Profil.h"
 #include "output/RotTxt.h"
-#include "planning/Hooks.h"
 #include "platform/Canvas.h"
 #include "platform/Error.h"
-#include "ui/Panel.h"
 
 using platform::Canvas;
 using platform::Round;
@@ -38,34 +37,23 @@ protected:
     {
         VymazDatabazi();
         BodyTrasy.clear();
-        DejNastaveniZobrazeni = nullptr;
     }
 
     static TUzel& Misto(const QString& nazev, const QString& vyska, int typ = 1, const QString& pozn = {})
     {
-        TUzel u;
-        u.Nazev = nazev;
-        u.Vyska = vyska;
-        u.Typ = std::uint8_t(typ);
-        u.Pozn = pozn;
-        Uzly.push_back(u);
-        return Uzly.back();
+        return testsupport::misto(nazev, vyska, typ, pozn);
     }
     static THrana& Cesta(const QString& u1, const QString& u2, const QString& delka, int druh = 0,
                          const std::vector<Tvar>& tvar = {})
     {
-        THrana h;
-        h.Uzel1 = u1;
-        h.Uzel2 = u2;
-        h.Delka = delka;
+        THrana& h = testsupport::cesta(u1, u2, delka);
         h.Cesta = std::uint8_t(druh);
         h.Tvar.PocetBodu = int(tvar.size());
         for (std::size_t i = 0; i < tvar.size(); ++i) {
             h.Tvar.Vzdalenosti[i] = tvar[i].km;
             h.Tvar.Vysky[i] = tvar[i].m;
         }
-        Hrany.push_back(h);
-        return Hrany.back();
+        return h;
     }
     static void Trasa(const std::vector<QString>& body)
     {
@@ -76,11 +64,12 @@ protected:
 
     // The main window's box: 607 x 142, scale 40, screen mode, with only the chosen layers.
     static constexpr int W = 607, H = 142;
+    testsupport::Settings nastaveni;
     QImage obraz{640, 200, QImage::Format_RGB32};
     void Kresli(const NastaveniZobrazeni& zob)
     {
         obraz.fill(Outside);
-        DejNastaveniZobrazeni = [zob] { return zob; };
+        nastaveni.display = zob;
         Canvas c(obraz);
         KresliProfil(c, W, H, 0, 0, 40, false);
     }
@@ -372,7 +361,7 @@ TEST_F(ProfilTest, NotesAppearOnlyOnPaper)
     Trasa({"A", "B"});
     NastaveniZobrazeni zob = Nic;
     zob.ZobNaz = true;
-    DejNastaveniZobrazeni = [zob] { return zob; };
+    nastaveni.display = zob;
 
     const int Wp = 1300, Hp = 500, X0 = 30, Y0 = 40, S = 66;
     QImage papir(1400, 1000, QImage::Format_RGB32);
@@ -407,27 +396,6 @@ TEST_F(ProfilTest, ElevationThatIsNoWholeNumberStopsBeforeDrawing)
     Canvas c(obraz);
     EXPECT_THROW(KresliProfil(c, W, H, 0, 0, 40, false), platform::BrindelError);
     EXPECT_EQ(obraz.pixelColor(100, 50), Outside);
-}
-
-TEST_F(ProfilTest, ObnovProfilDrawsIntoTheMainWindowsBox)
-{
-    Tform1 okno;
-    form1 = &okno;
-    InstalujProfil();
-    Misto("A", "300");
-    Misto("B", "700");
-    Cesta("A", "B", "25.00");
-    Trasa({"A", "B"});
-    okno.ImProfil->picture().fill(Outside);
-    ObnovProfil();
-    const QImage& p = okno.ImProfil->picture();
-    const int w = okno.Profil->width(), h = okno.Profil->height();
-    EXPECT_EQ(p.pixelColor(w - 1, 5), White);
-    EXPECT_EQ(p.pixelColor(w + 5, 5), Outside);
-    EXPECT_EQ(p.pixelColor(5, h + 5), Outside);
-    EXPECT_EQ(p.pixelColor(MeritkoProfilu{w, h, 0, 0, 25, 300, 700}.x(2), 5), Grid);
-    ObnovProfilHook = nullptr;
-    form1 = nullptr;
 }
 
 // Routes whose figures no trip has: lengths of 1e15 km and more (a damaged fixed record, a

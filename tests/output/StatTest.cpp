@@ -1,10 +1,11 @@
-// The route statistics: figures on small hand-made routes, refusals, and the window's texts.
+// The route statistics: figures on small hand-made routes and refusals.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "TestSupport.h"
 #include "database/Model.h"
-#include "output/Stat.h"
+#include "output/StatVypocet.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 
@@ -39,21 +40,14 @@ protected:
     static void Sit(const std::vector<Misto>& mista, const std::vector<Cesta>& cesty, const std::vector<QString>& trasa)
     {
         VymazDatabazi();
-        for (const Misto& m : mista) {
-            Uzly.emplace_back();
-            Uzly.back().Nazev = m.nazev;
-            Uzly.back().Vyska = m.vyska;
-        }
+        for (const Misto& m : mista)
+            testsupport::misto(m.nazev, m.vyska, 0);
         for (const Cesta& c : cesty) {
-            THrana h;
-            h.Uzel1 = c.od;
-            h.Uzel2 = c.k;
-            h.Delka = c.delka;
+            THrana& h = testsupport::cesta(c.od, c.k, c.delka);
             h.Cesta = std::uint8_t(c.druh);
             h.Tvar.PocetBodu = int(c.tvar.size());
             for (std::size_t i = 0; i < c.tvar.size(); ++i)
                 h.Tvar.Vzdalenosti[i] = c.tvar[i].km, h.Tvar.Vysky[i] = c.tvar[i].m;
-            Hrany.push_back(h);
         }
         BodyTrasy.clear();
         for (const QString& n : trasa)
@@ -193,40 +187,6 @@ TEST_F(StatTest, RefusalsInRouteOrder)
         Sit({{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}}, {{"A", "B", "1.00"}, {"D", "C", "0.00"}}, k.trasa);
         EXPECT_EQ(SpoctiStatistiku(BodyTrasy).odmitnuti, k.odmitnuti);
     }
-}
-
-TEST_F(StatTest, WindowShowsTheLastSuccessfulComputation)
-{
-    std::vector<platform::MessageShown> zpravy;
-    platform::setMessageResponder([&](const platform::MessageShown& m) {
-        zpravy.push_back(m);
-        return platform::MsgResult::Ok;
-    });
-    Sit({{"A", "100"}, {"B", "220"}, {"C", "1x"}}, {{"A", "B", "2.40", 4}, {"B", "C", "1.00"}}, {"A", "B"});
-    ASSERT_TRUE(StatistikaTrasy());
-    TFStatistika* okno = OknoStatistiky();
-    EXPECT_EQ(okno->Nastoupano->text(), "120 m");
-    EXPECT_EQ(okno->NejKlesani->text(), "0.0% ()");
-    EXPECT_EQ(okno->TextyCest[4], "2.40 km (100.00%)");
-    // The table's road of kind 4 has a white middle on a black edge.
-    EXPECT_EQ(okno->ICesty->picture().pixelColor(40, 25 * 4 + 7), QColor(255, 255, 255));
-    EXPECT_EQ(okno->ICesty->picture().pixelColor(40, 25 * 4 + 5), QColor(0, 0, 0));
-    EXPECT_TRUE(zpravy.empty());
-
-    // A refusal is shown and changes nothing.
-    BodyTrasy.pop_back();
-    EXPECT_FALSE(StatistikaTrasy());
-    ASSERT_EQ(zpravy.size(), 1u);
-    EXPECT_EQ(zpravy[0].kind, platform::MsgKind::Information);
-    EXPECT_EQ(zpravy[0].text, "Pro výpočet statistiky trasy je třeba otevřít nebo vytvořit nějakou trasu.");
-    EXPECT_EQ(okno->Nastoupano->text(), "120 m");
-
-    // An elevation that is no whole number is the conversion error; again nothing changes.
-    BodyTrasy = {TBod{"A"}, TBod{"B"}, TBod{"C"}};
-    EXPECT_THROW(StatistikaTrasy(), platform::BrindelError);
-    EXPECT_EQ(okno->Nastoupano->text(), "120 m");
-    EXPECT_EQ(okno->TextyCest[9], "2.40 km");
-    EXPECT_EQ(zpravy.size(), 1u);
 }
 
 } // namespace

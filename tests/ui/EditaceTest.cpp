@@ -7,15 +7,17 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 #include <functional>
 #include <memory>
 
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/Model.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/Trasa.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/Error.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/okna/ListView.h"
@@ -54,37 +56,25 @@ QStringList mista()
     return out;
 }
 
-class Editace : public ::testing::Test {
+class Editace : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        platform::SettingsStore().clear();
-        VymazDatabazi();
-        JmenoOblasti = QStringLiteral("Pokus");
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri();
         uzel = std::make_unique<TFUzel>();
         hrana = std::make_unique<TFHrana>();
         FUzel = uzel.get();
         FHrana = hrana.get();
-        ObnovProfilHook = [this] { ++profily; };
+        oznameni.emplace();
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     }
     void TearDown() override
     {
-        ObnovProfilHook = nullptr;
+        oznameni.reset();
         FUzel = nullptr;
         FHrana = nullptr;
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        VybranyUzel = VybranyUzel2 = nullptr;
-        VybranaHrana = nullptr;
-        VymazDatabazi();
-        JmenoOblasti.clear();
+        zavri();
     }
     static TUzel& misto(const QString& nazev, const QString& vyska = "300")
     {
@@ -127,10 +117,9 @@ protected:
 
     testsupport::ProgramFolder slozka;
     testsupport::ScriptedMessages zpravy;
-    std::unique_ptr<Tform1> okno;
     std::unique_ptr<TFUzel> uzel;
     std::unique_ptr<TFHrana> hrana;
-    int profily = 0;
+    std::optional<testsupport::Notifications> oznameni;
 };
 
 TEST_F(Editace, RenameIgnoringLetterCaseReachesPathsRouteAndStoredRoutes)
@@ -334,7 +323,7 @@ TEST_F(Editace, AddingAPlaceInsertsOrOverwritesAndTheListKeepsOneRow)
     misto("Obec");
     zalozkaMist();
     ASSERT_EQ(okno->ListMista->rowCount(), 2);
-    profily = 0;
+    oznameni->profiles = 0;
 
     vyplnMisto([](TFUzel& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Nové místo"));
@@ -346,7 +335,7 @@ TEST_F(Editace, AddingAPlaceInsertsOrOverwritesAndTheListKeepsOneRow)
     EXPECT_TRUE(MistoPrijato());
     EXPECT_EQ(mista(), (QStringList{"hora", "Hora", "Obec"})); // letter case differs: a new place
     EXPECT_EQ(okno->ListMista->rowCount(), 3);
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
 
     zpravy.answers = {MsgResult::Yes};
     vyplnMisto([](TFUzel& d) {
@@ -447,13 +436,13 @@ TEST_F(Editace, PlacesListEditsBySelectionAndShowsAccess)
     EXPECT_FALSE(okno->LPristup->isHidden());
     EXPECT_EQ(okno->LPristup->text(), QStringLiteral("Přístup z A, B"));
 
-    profily = 0;
+    oznameni->profiles = 0;
     vyplnMisto([](TFUzel& d) {
         d.ENazev->setText("Hora nová");
         d.EObr->setText("obr.jpg");
     });
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->rowRect(radekMista("Hora")).center());
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
     const int r = radekMista("Hora nová");
     ASSERT_GE(r, 0);
     EXPECT_EQ(l->row(r)->text(4), QStringLiteral("ano"));
@@ -470,7 +459,7 @@ TEST_F(Editace, PlacesListEditsBySelectionAndShowsAccess)
     });
     QTest::keyClick(l, Qt::Key_Return);
     EXPECT_EQ(nazev, QStringLiteral("A"));
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
 }
 
 TEST_F(Editace, ImageButtonsOfThePlacesTab)

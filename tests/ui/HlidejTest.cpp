@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <new>
 #include <stdexcept>
 
 #include "TestSupport.h"
@@ -18,15 +19,17 @@ using platform::MsgKind;
 struct Obsluha {
     int behu = 0;
     int dokonceno = 0;
-    QString chyba = QStringLiteral("Soubor nelze zapsat.");
-    bool standardni = false;
+    // 0: the program's own error, 1: a library's error, 2: memory ran out.
+    int druh = 0;
     void operator()()
     {
         ++behu;
         if (behu == 1) {
-            if (standardni)
-                throw std::runtime_error("bad_alloc");
-            throw platform::BrindelError(chyba);
+            if (druh == 1)
+                throw std::runtime_error("vector::_M_range_check");
+            if (druh == 2)
+                throw std::bad_alloc();
+            throw platform::BrindelError(QStringLiteral("Soubor nelze zapsat."));
         }
         ++dokonceno;
     }
@@ -36,17 +39,21 @@ struct Obsluha {
 
 TEST(HlidejTest, AThrowingSlotShowsTheErrorBoxAndTheProgramGoesOn)
 {
-    for (bool standardni : {false, true}) {
+    // A library's English never reaches the user.
+    const QString texty[] = {QStringLiteral("Soubor nelze zapsat."),
+                             QStringLiteral("Operaci nelze dokončit: nastala vnitřní chyba programu."),
+                             QStringLiteral("Operaci nelze dokončit: nedostatek paměti.")};
+    for (int druh = 0; druh < 3; ++druh) {
         testsupport::ScriptedMessages zpravy;
         QPushButton tlacitko;
         Obsluha obsluha;
-        obsluha.standardni = standardni;
+        obsluha.druh = druh;
         QObject::connect(&tlacitko, &QPushButton::clicked, &tlacitko, ui::Hlidane([&] { obsluha(); }));
 
         tlacitko.click();
-        ASSERT_EQ(zpravy.shown.size(), 1u) << standardni;
+        ASSERT_EQ(zpravy.shown.size(), 1u) << druh;
         EXPECT_EQ(zpravy.shown[0].kind, MsgKind::Error);
-        EXPECT_EQ(zpravy.shown[0].text, standardni ? QStringLiteral("bad_alloc") : obsluha.chyba);
+        EXPECT_EQ(zpravy.shown[0].text, texty[druh]);
         EXPECT_EQ(obsluha.dokonceno, 0);
 
         tlacitko.click();

@@ -36,9 +36,6 @@ protected:
     void TearDown() override
     {
         platform::SettingsStore().clear();
-        ObnovProfilHook = nullptr;
-        ZalozkaMistZobrazenaHook = nullptr;
-        NactiSeznamMistHook = nullptr;
     }
 
     static void uloz(const QString& nazev, const QString& text)
@@ -240,14 +237,21 @@ TEST_F(Nastaveni, OkRefreshesAndCloseBoxOnlyKeepsTheChanges)
 {
     TFNast d;
     FNast = &d;
-    int profil = 0, mista = 0;
-    bool mistaZobrazena = true;
-    ObnovProfilHook = [&] { ++profil; };
-    ZalozkaMistZobrazenaHook = [&] { return mistaZobrazena; };
-    NactiSeznamMistHook = [&] {
-        ++mista;
-        EXPECT_EQ(FormatujSouradnici(false, 49.5), FormatStupnu(2, false, false, 49.5));
-    };
+    // The main window refills its places list, when that shows, at the notification.
+    struct Okno : testsupport::Notifications {
+        bool mistaZobrazena = true;
+        int mista = 0;
+        void NastaveniZmenena() override
+        {
+            if (!mistaZobrazena)
+                return;
+            ++mista;
+            EXPECT_EQ(FormatujSouradnici(false, 49.5), FormatStupnu(2, false, false, 49.5));
+        }
+    } okno;
+    const int& profil = okno.profiles;
+    const int& mista = okno.mista;
+    bool& mistaZobrazena = okno.mistaZobrazena;
 
     zaModalnim([](QWidget* w) {
         auto* n = static_cast<TFNast*>(w);
@@ -399,33 +403,6 @@ TEST_F(Nastaveni, FaqIsModelessOnTopAndComesForwardWhenShownAgain)
     ZobrazFaq();
     EXPECT_TRUE(f.isVisible());
     FFaq = nullptr;
-}
-
-// Pictures of the three windows for a look, written when BRINDEL_SNIMKY names a folder.
-TEST_F(Nastaveni, Snimky)
-{
-    const QString cil = qEnvironmentVariable("BRINDEL_SNIMKY");
-    if (cil.isEmpty())
-        GTEST_SKIP() << "set BRINDEL_SNIMKY to a folder for the pictures";
-    TFNast d;
-    d.show();
-    const char* stranky[] = {"nastaveni", "nastaveni2", "nastaveni3"};
-    for (int i = 0; i < 3; ++i) {
-        d.PageControl1->setCurrentIndex(i);
-        QApplication::processEvents();
-        EXPECT_TRUE(d.grab().save(cil + "/" + stranky[i] + ".png"));
-    }
-    TAbout a;
-    a.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(a.grab().save(cil + "/about.png"));
-    TFFaq f;
-    f.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(cil + "/faq.png"));
-    f.PageControl1->setCurrentIndex(1);
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(cil + "/faq2.png"));
 }
 
 } // namespace

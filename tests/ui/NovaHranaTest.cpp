@@ -16,13 +16,14 @@
 
 #include "TestSupport.h"
 #include "database/Model.h"
-#include "planning/Hooks.h"
+#include "planning/UpravaNavazujiciho.h"
 #include "planning/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "platform/Canvas.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 #include "platform/Messages.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/NovaHrana.h"
 #include "ui/Panel.h"
 #include "ui/Tvar.h"
@@ -80,7 +81,6 @@ protected:
     void TearDown() override
     {
         platform::setMessageResponder(nullptr);
-        UzelHranaHook = nullptr;
         FHrana = nullptr;
         FUzelHrana = nullptr;
         FTvar = nullptr;
@@ -437,7 +437,7 @@ TEST_F(NovaHranaTest, AttachmentReferencesInTheProgramFolderAreRelative)
     EXPECT_EQ(OdkazNaPrilohu(QStringLiteral("/jinde/a.jpg")), QStringLiteral("/jinde/a.jpg"));
 }
 
-// The route's own driver shows the real dialog through the hook: the user types a new place
+// The route's own driver shows the real dialog through ZobrazUzelHranu: the user types a new place
 // and the path to it, and it appears among the ways on from the route's end.
 class NavazujiciMistoDialogem : public NovaHranaTest {
 protected:
@@ -455,7 +455,6 @@ protected:
         PrvniZobrazeny = KoncovaPozice();
         PrekresliTrasu();
         VybranyUzel = NajdiUzel(QStringLiteral("A"));
-        InstalujUzelHranu();
     }
     void TearDown() override
     {
@@ -590,14 +589,6 @@ void pruhledneRozlozeni(const QWidget& dialog)
     }
 }
 
-void uloz(QWidget& w, const char* soubor)
-{
-    const QByteArray slozka = qgetenv("BRINDEL_GRAB_DIR");
-    if (!slozka.isEmpty()) {
-        EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(slozka) + QLatin1Char('/') + QLatin1String(soubor)));
-    }
-}
-
 } // namespace
 
 TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
@@ -618,7 +609,6 @@ TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
     h.HPozn->setText(QStringLiteral("prudce dolů"));
     h.show();
     pruhledneRozlozeni(h);
-    uloz(h, "hrana.png");
 
     TFUzelHrana& u = uzelHranaVRezimu(kNove, QStringLiteral("Hrad"));
     VybranyUzel2 = nullptr;
@@ -632,7 +622,6 @@ TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
     u.hide();
     u.show();
     pruhledneRozlozeni(u);
-    uloz(u, "uzelhrana.png");
 
     TFTvar& t = *tvar;
     t.Upozorneni->setText(QStringLiteral("\"Vzdálenost\" je myšlena od místa \"Hrad\" !!! "
@@ -641,7 +630,6 @@ TEST_F(NovaHranaTest, DialogsKeepTheirControlsInside)
     t.SpinEdit1->setValue(640);
     t.show();
     pruhledneRozlozeni(t);
-    uloz(t, "tvar.png");
 }
 
 TEST_F(NovaHranaTest, LongNameIsShownFromItsFirstLetter)

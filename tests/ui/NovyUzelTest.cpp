@@ -36,10 +36,10 @@
 #include "planning/Trasa.h"
 #include "platform/Canvas.h"
 #include "platform/Cp1250.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 #include "platform/Jpeg.h"
 #include "platform/Messages.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyUzel.h"
 
@@ -74,13 +74,7 @@ protected:
         SitZmenena();
     }
 
-    TUzel& misto(const QString& nazev)
-    {
-        Uzly.push_back(TUzel{});
-        Uzly.back().Nazev = nazev;
-        SitZmenena();
-        return Uzly.back();
-    }
+    TUzel& misto(const QString& nazev) { return testsupport::misto(nazev, QString(), 0); }
 
     // Shows the dialog with the caption as the caller sets it, runs `akce` once it is up,
     // and gives the caption after it closed. A dialog the action left open is cancelled,
@@ -349,9 +343,8 @@ TEST_F(NovyUzel, CardPreviewShowsTheControlsAndTheRouteLength)
     misto("A");
     misto("B");
     misto("C");
-    Hrany.push_back(THrana{"A", "B", "2.5", "", 0, 0, 0, {}});
-    Hrany.push_back(THrana{"B", "C", "1.25", "", 0, 0, 0, {}});
-    SitZmenena();
+    testsupport::cesta("A", "B", "2.5");
+    testsupport::cesta("B", "C", "1.25");
     PridejBod("A");
     PridejBod("B");
     PridejBod("C");

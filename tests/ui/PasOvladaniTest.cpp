@@ -8,17 +8,19 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <memory>
 
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/Model.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/Trasa.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/Messages.h"
 #include "platform/SettingsStore.h"
-#include "platform/SpinEdit.h"
+#include "platform/okna/SpinEdit.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyUzel.h"
 #include "ui/Panel.h"
@@ -46,55 +48,29 @@ public:
     }
 };
 
-class PasOvladaniTest : public ::testing::Test {
+class PasOvladaniTest : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        platform::SettingsStore().clear();
-        VymazDatabazi();
-        JmenoOblasti = QStringLiteral("Pokus");
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        PrvniZobrazeny = 1;
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
-        ObnovProfilHook = [this] { ++profily; };
-        okno->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        otevri(QStringLiteral("Pokus"), true);
+        oznameni.emplace();
+        uzelHranaSkript.emplace();
     }
     void TearDown() override
     {
         if (QWidget* p = QApplication::activePopupWidget())
             p->close();
-        ObnovProfilHook = nullptr;
-        UzelHranaHook = nullptr;
+        oznameni.reset();
+        uzelHranaSkript.reset();
         platform::setMessageResponder(nullptr);
         FUzel = nullptr;
         FHrana = nullptr;
         uzel.reset();
         hrana.reset();
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        PrvniZobrazeny = 1;
-        VymazDatabazi();
-        JmenoOblasti.clear();
+        zavri();
     }
-    static void misto(const QString& nazev, const QString& vyska)
-    {
-        TUzel& u = Uzly.emplace_back();
-        u.Nazev = nazev;
-        u.Vyska = vyska;
-        u.Typ = 1;
-    }
-    static void cesta(const QString& a, const QString& b, const QString& delka)
-    {
-        THrana& h = Hrany.emplace_back();
-        h.Uzel1 = a;
-        h.Uzel2 = b;
-        h.Delka = delka;
-    }
+    static void misto(const QString& nazev, const QString& vyska) { testsupport::misto(nazev, vyska); }
+    static void cesta(const QString& a, const QString& b, const QString& delka) { testsupport::cesta(a, b, delka); }
     // Brno with four neighbours, one of them missing from the places; Hrad behind Tišnov.
     void sit()
     {
@@ -194,8 +170,8 @@ protected:
     std::unique_ptr<TFUzel> uzel;
     std::unique_ptr<TFHrana> hrana;
     QStringList otazky;
-    std::unique_ptr<Tform1> okno;
-    int profily = 0;
+    std::optional<testsupport::Notifications> oznameni;
+    std::optional<testsupport::SkriptUzelHrana> uzelHranaSkript;
 };
 
 TEST_F(PasOvladaniTest, TypingInTheStartEditCompletesBackspaceShortensEnterStarts)
@@ -249,7 +225,7 @@ TEST_F(PasOvladaniTest, LeftClickOnANeighbourBarAppendsItMiddleButtonOnlyArms)
 {
     sit();
     zacniV("Brno");
-    profily = 0;
+    oznameni->profiles = 0;
     const TObdelnik* b = volba("Tišnov");
     ASSERT_NE(b, nullptr);
     QTest::mousePress(okno->ImTrasa, Qt::MiddleButton, {}, stred(*b));
@@ -263,7 +239,7 @@ TEST_F(PasOvladaniTest, LeftClickOnANeighbourBarAppendsItMiddleButtonOnlyArms)
     EXPECT_EQ(trasa(), (QStringList{"Brno", "Tišnov"}));
     EXPECT_EQ(PamBody[2].Nazev, QStringLiteral("Tišnov"));
     EXPECT_NE(volba("Hrad"), nullptr); // the choices now go on from Tišnov
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
     EXPECT_FALSE(okno->MUlozit->isEnabled()); // an unnamed route
 }
 
@@ -363,21 +339,21 @@ TEST_F(PasOvladaniTest, ClicksOnCardsAndSegmentsOpenThePlaceAndPathDialogs)
                 qobject_cast<TFHrana*>(w)->PotvrditHranu();
         });
     };
-    profily = 0;
+    oznameni->profiles = 0;
 
     zavri(true);
     QTest::mouseClick(okno->ImTrasa, Qt::RightButton, {}, stred(PamBody[1].Obdelnik));
     EXPECT_EQ(VybranyUzel, NajdiUzel("Brno"));
-    EXPECT_EQ(profily, 1); // accepted: redrawn
+    EXPECT_EQ(oznameni->profiles, 1); // accepted: redrawn
     zavri(false);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamBody[2].Obdelnik));
-    EXPECT_EQ(profily, 1); // the new-place dialog was not accepted
+    EXPECT_EQ(oznameni->profiles, 1); // the new-place dialog was not accepted
     zavri(false);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamHrany[3].Obdelnik));
-    EXPECT_EQ(profily, 1); // the path dialog was cancelled
+    EXPECT_EQ(oznameni->profiles, 1); // the path dialog was cancelled
     zavri(true);
     QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(PamHrany[2].Obdelnik));
-    EXPECT_EQ(profily, 2);
+    EXPECT_EQ(oznameni->profiles, 2);
     EXPECT_EQ(VybranyUzel, NajdiUzel("Kuřim"));
     EXPECT_EQ(VybranyUzel2, nullptr);
     EXPECT_NE(NajdiHranu("Kuřim", "Ztracené"), nullptr);
@@ -542,7 +518,7 @@ TEST_F(PasOvladaniTest, NextPlaceListAppendsOnClickAndEnterAndArmsItsMenusBySele
 
     // "Upravit" in list mode edits the selected row's place and path.
     PoleUzelHrana videno;
-    UzelHranaHook = [&](PoleUzelHrana& p) { videno = p; return false; };
+    uzelHranaSkript->odpoved = [&](PoleUzelHrana& p) { videno = p; return false; };
     okno->MUpravit1->trigger();
     EXPECT_EQ(videno.Caption, QStringLiteral("Úprava navazujícího místa"));
     EXPECT_EQ(videno.CNazev, QStringLiteral("K3"));
@@ -634,14 +610,14 @@ TEST_F(PasOvladaniTest, RenamingANeighbourCarriesIntoPathsRouteAndStoredRoutes)
     ASSERT_EQ(trasa(), (QStringList{"Brno", "Tišnov", "Brno"}));
 
     const QByteArray soubor = testsupport::readBytes(SouborTras());
-    UzelHranaHook = [](PoleUzelHrana& p) { p.EDelka = "25"; return true; };
+    uzelHranaSkript->odpoved = [](PoleUzelHrana& p) { p.EDelka = "25"; return true; };
     pravyKlik(okno->ImTrasa, stred(*volba("Tišnov")));
     zavriMenu();
     okno->MUpravit3->trigger();
     EXPECT_EQ(NajdiHranu("Brno", "Tišnov")->Delka, QStringLiteral("25"));
     EXPECT_EQ(testsupport::readBytes(SouborTras()), soubor); // the name stayed: the file is untouched
 
-    UzelHranaHook = [](PoleUzelHrana& p) { p.CNazev = "Tišnov nový"; p.SVyska = "x"; return true; };
+    uzelHranaSkript->odpoved = [](PoleUzelHrana& p) { p.CNazev = "Tišnov nový"; p.SVyska = "x"; return true; };
     pravyKlik(okno->ImTrasa, stred(*volba("Tišnov")));
     zavriMenu();
     okno->MUpravit3->trigger();
@@ -656,20 +632,6 @@ TEST_F(PasOvladaniTest, RenamingANeighbourCarriesIntoPathsRouteAndStoredRoutes)
     EXPECT_EQ(ulozene[0].Body, (QStringList{"Brno", "Tišnov nový", "Hrad"}));
     EXPECT_EQ(ulozene[1].Body, (QStringList{"Kuřim", "Blansko"}));
     EXPECT_NE(volba("Tišnov nový"), nullptr); // redrawn
-}
-
-TEST_F(PasOvladaniTest, Snapshot)
-{
-    const QByteArray cil = qgetenv("BRINDEL_SNIMEK");
-    if (cil.isEmpty())
-        GTEST_SKIP() << "set BRINDEL_SNIMEK to a PNG path to look at the strip";
-    sit();
-    zacniV("Brno");
-    QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(*volba("Kuřim")));
-    QTest::mouseClick(okno->ImTrasa, Qt::LeftButton, {}, stred(*volba("Tišnov")));
-    najed(stred(*volba("Hrad")));
-    QApplication::processEvents();
-    EXPECT_TRUE(okno->grab().save(QString::fromLocal8Bit(cil)));
 }
 
 } // namespace

@@ -17,12 +17,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/Model.h"
 #include "planning/Hledej.h"
-#include "planning/Pas.h"
+#include "planning/okna/Hledej.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/Canvas.h"
 #include "ui/Aplikace.h"
 #include "ui/Panel.h"
@@ -34,48 +36,30 @@ namespace {
 const QColor kNaDrevu = platform::bgrColor(0xB9DDFF);
 const QColor kAktivni = platform::bgrColor(0x27344D);
 
-class Shell : public ::testing::Test {
+class Shell : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        QSettings(QStringLiteral("Tornak Software"), QStringLiteral("Brindel")).clear();
-        Uzly.clear();
-        Hrany.clear();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        JmenoOblasti = QStringLiteral("Test");
         QDir().mkpath(slozka.file("Test"));
         ListMistaKlic = 1;
         ListTrasyKlic = 1;
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri(QStringLiteral("Test"));
         okno->show();
         okno->PrepniZalozku(okno->LEdit);
     }
     void TearDown() override
     {
-        okno.reset();
-        form1 = nullptr;
-        Uzly.clear();
-        Hrany.clear();
+        zavri();
         ZmenaUzlu = ZmenaHran = false;
     }
 
     static void misto(const char* nazev, int typ, const char* vyska = "500")
     {
-        TUzel u;
-        u.Nazev = QString::fromUtf8(nazev);
-        u.Typ = std::uint8_t(typ);
-        u.Vyska = QString::fromUtf8(vyska);
-        Uzly.push_back(u);
+        testsupport::misto(QString::fromUtf8(nazev), QString::fromUtf8(vyska), typ);
     }
     static void cesta(const char* a, const char* b, const char* km = "1.00")
     {
-        THrana h;
-        h.Uzel1 = QString::fromUtf8(a);
-        h.Uzel2 = QString::fromUtf8(b);
-        h.Delka = QString::fromLatin1(km);
-        Hrany.push_back(h);
+        testsupport::cesta(QString::fromUtf8(a), QString::fromUtf8(b), QString::fromLatin1(km));
     }
     template <typename Seznam>
     static QStringList sloupec(const Seznam* seznam, int k)
@@ -98,7 +82,6 @@ protected:
     static QColor barva(const QLabel* s) { return s->palette().color(QPalette::WindowText); }
 
     testsupport::ProgramFolder slozka;
-    std::unique_ptr<Tform1> okno;
 };
 
 struct Rozmer {
@@ -160,8 +143,8 @@ TEST_F(Shell, LayoutFollowsTheWindowSizeAndKeepsTheFrameClosed)
 
 TEST_F(Shell, ResizeRedrawsTheProfileOfARouteOnly)
 {
-    int profily = 0;
-    ObnovProfilHook = [&] { ++profily; };
+    testsupport::Notifications oznameni;
+    int& profily = oznameni.profiles;
     okno->resize(700, 450);
     EXPECT_EQ(profily, 0);
     misto("A", 1);
@@ -172,7 +155,6 @@ TEST_F(Shell, ResizeRedrawsTheProfileOfARouteOnly)
     profily = 0;
     okno->resize(900, 500);
     EXPECT_EQ(profily, 1);
-    ObnovProfilHook = nullptr;
 }
 
 TEST_F(Shell, TabSwitchShowsOnePanelWithItsButtons)

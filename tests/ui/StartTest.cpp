@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include <deque>
 #include <vector>
@@ -15,7 +16,8 @@
 #include "database/SouborIni.h"
 #include "planning/Hledej.h"
 #include "planning/Trasa.h"
-#include "planning/TrasaSoub.h"
+#include "planning/okna/Hledej.h"
+#include "planning/okna/TrasaSoub.h"
 #include "platform/DateFormat.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -402,6 +404,19 @@ TEST_F(StartTest, ErrorOutOfAHandlerIsShownAndTheProgramGoesOn)
     EXPECT_TRUE(Aplikace::dorucSHlasenimChyb(&okno, &udalost));
     EXPECT_EQ(okno.dokonceno, 1);
     EXPECT_EQ(zpravy.size(), 1u);
+
+    // A library's error shows a Czech sentence, never its English text.
+    struct Cizi : QObject {
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            throw std::out_of_range("vector::_M_range_check");
+        }
+    } cizi;
+    EXPECT_FALSE(Aplikace::dorucSHlasenimChyb(&cizi, &udalost));
+    ASSERT_EQ(zpravy.size(), 2u);
+    EXPECT_EQ(zpravy[1].text, QStringLiteral("Operaci nelze dokončit: nastala vnitřní chyba programu."));
 }
 
 // A region whose files are missing opens as an empty network after the error box.

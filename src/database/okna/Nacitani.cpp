@@ -8,14 +8,14 @@
 #include <exception>
 #include <memory>
 
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "database/Model.h"
 #include "database/SouborIni.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "ui/Panel.h"
+#include "ui/Hlidej.h"
 
 namespace {
 std::exception_ptr chybaNacitani;
@@ -50,16 +50,23 @@ TFNacitani::TFNacitani(QWidget* parent)
     casovac_ = new QTimer(this);
     casovac_->setSingleShot(true);
     casovac_->setInterval(10);
-    connect(casovac_, &QTimer::timeout, this, &TFNacitani::spust);
+    connect(casovac_, &QTimer::timeout, this, ui::Hlidane([this] { spust(); }));
 }
+
+class TFNacitani::Prubeh : public PredavaneOznameni {
+public:
+    explicit Prubeh(TFNacitani& okno) : okno_(okno) {}
+    void ZacatekPrubehu(int maximum) override { okno_.nastavMaximum(maximum); }
+    void DalsiKrokPrubehu() override { okno_.krok(); }
+    bool JeNacitaniZobrazeno() override { return true; }
+
+private:
+    TFNacitani& okno_;
+};
 
 TFNacitani::~TFNacitani()
 {
-    if (isVisible()) {
-        NastavPrubehHook = nullptr;
-        KrokPrubehuHook = nullptr;
-        NacitaniZobrazenoHook = nullptr;
-    }
+    prubeh_.reset();
     if (FNacitani == this)
         FNacitani = nullptr;
 }
@@ -99,17 +106,14 @@ void TFNacitani::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (QScreen* obrazovka = screen())
         move(obrazovka->geometry().center() - QPoint(width() / 2, height() / 2));
-    NastavPrubehHook = [this](int maximum) { nastavMaximum(maximum); };
-    KrokPrubehuHook = [this] { krok(); };
-    NacitaniZobrazenoHook = [this] { return isVisible(); };
+    if (!prubeh_)
+        prubeh_ = std::make_unique<Prubeh>(*this);
     casovac_->start();
 }
 
 void TFNacitani::hideEvent(QHideEvent* event)
 {
-    NastavPrubehHook = nullptr;
-    KrokPrubehuHook = nullptr;
-    NacitaniZobrazenoHook = nullptr;
+    prubeh_.reset();
     casovac_->stop();
     QDialog::hideEvent(event);
 }

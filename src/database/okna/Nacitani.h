@@ -2,6 +2,7 @@
 // The region load: the loading window, a small modal window with one progress bar, runs the
 // load sequence once it is on screen and closes itself when the sequence ends.
 #include <QDialog>
+#include <memory>
 
 class QProgressBar;
 class QTimer;
@@ -37,6 +38,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    class Prubeh;
+    // While the window is on screen, the loaders' progress comes to its bar.
+    std::unique_ptr<Prubeh> prubeh_;
     void spust();
     void zobrazPozici();
 

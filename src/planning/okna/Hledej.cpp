@@ -9,10 +9,11 @@
 
 #include "database/SouborIni.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "ui/Panel.h"
+#include "ui/Hlidej.h"
 
 void SpustHledani()
 {
@@ -61,7 +62,7 @@ TFCekej::TFCekej(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &TFCekej::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, ui::Hlidane([this] { Timer1Timer(); }));
 }
 
 int TFCekej::exec()

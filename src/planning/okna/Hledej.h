@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "planning/Hledej.h"
-#include "planning/Hooks.h"
 
 class QLabel;
 class QTimer;

@@ -4,8 +4,10 @@
 
 #include "database/Model.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/UpravaNavazujiciho.h"
+#include "ui/Editace.h"
+#include "ui/NovaHrana.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "platform/Convert.h"
 #include "ui/Panel.h"

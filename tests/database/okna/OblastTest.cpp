@@ -13,16 +13,17 @@
 #include <deque>
 #include <memory>
 
+#include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/okna/Databaze.h"
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "database/KatalogOblasti.h"
 #include "database/Model.h"
 #include "database/okna/Nacitani.h"
 #include "database/SouborBin.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "platform/Error.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/Messages.h"
@@ -37,14 +38,11 @@ const QString Beskydy = QStringLiteral("Beskydy");
 const QString Stara = QStringLiteral("Stará");
 const QDateTime Datum(QDate(2004, 3, 15), QTime(12, 0));
 
-class OblastTest : public ::testing::Test {
+class OblastTest : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        VymazDatabazi();
-        JmenoOblasti = Stara;
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri(Stara);
         dialog = std::make_unique<TFOblast>(okno.get());
         FOblast = dialog.get();
         nacitani = std::make_unique<TFNacitani>(okno.get());
@@ -56,12 +54,7 @@ protected:
         nacitani.reset();
         FOblast = nullptr;
         dialog.reset();
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        VymazDatabazi();
-        JmenoOblasti.clear();
+        zavri();
     }
 
     // The region's files under the program folder.
@@ -96,7 +89,6 @@ protected:
     }
 
     testsupport::ProgramFolder slozka;
-    std::unique_ptr<Tform1> okno;
     std::unique_ptr<TFOblast> dialog;
     std::unique_ptr<TFNacitani> nacitani;
     testsupport::ScriptedMessages skript;
@@ -326,7 +318,8 @@ TEST_F(OblastTest, OpeningARegionSavesTheOldOneAndLoadsTheNew)
     EXPECT_FALSE(nacitani->isVisible());
     EXPECT_EQ(nacitani->Proces->maximum(), 5 * mist + cest);
     EXPECT_EQ(nacitani->Proces->value(), nacitani->Proces->maximum());
-    EXPECT_FALSE(KrokPrubehuHook) << "the bar is stepped only while its window is up";
+    EXPECT_EQ(&Upozorneni(), static_cast<Oznameni*>(okno.get()))
+        << "the bar is stepped only while its window is up";
     EXPECT_FALSE(NacitaniZobrazeno());
 }
 

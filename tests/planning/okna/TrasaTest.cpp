@@ -3,29 +3,29 @@
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <memory>
 
 #include "database/Model.h"
+#include "OknoSupport.h"
 #include "TestSupport.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "ui/NovyUzel.h"
 #include "ui/Panel.h"
 
 namespace {
 
-class TrasaTest : public ::testing::Test {
+class TrasaTest : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        VymazDatabazi();
-        JmenoOblasti = QStringLiteral("Zkušební");
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri(QStringLiteral("Zkušební"));
+        uzelHrana.emplace();
         NovaTrasa();
-        ObnovProfilHook = [this] { ++profily; };
+        oznameni.emplace();
         // A chain A - B - C - ... - J with 1 km between neighbours, and a side place.
         for (const char* n : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"})
             misto(n, "300");
@@ -34,15 +34,9 @@ protected:
     }
     void TearDown() override
     {
-        ObnovProfilHook = nullptr;
-        UzelHranaHook = nullptr;
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        PrvniZobrazeny = 1;
-        VymazDatabazi();
-        JmenoOblasti.clear();
+        oznameni.reset();
+        uzelHrana.reset();
+        zavri();
     }
     static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
     {
@@ -85,8 +79,8 @@ protected:
                 form1->ListStartu->selectRow(i);
     }
 
-    std::unique_ptr<Tform1> okno;
-    int profily = 0;
+    std::optional<testsupport::Notifications> oznameni;
+    std::optional<testsupport::SkriptUzelHrana> uzelHrana;
 };
 
 TEST_F(TrasaTest, NewRouteClearsStateCaptionAndPictures)
@@ -135,7 +129,7 @@ TEST_F(TrasaTest, StartListStartsTheRouteFromTheSelectedPlace)
     EXPECT_EQ(PamBody[1].Nazev, QStringLiteral("C"));
     EXPECT_EQ(PocetVoleb, 3) << "B, D and the new place";
     EXPECT_EQ(PrvniZobrazeny, 1);
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
     EXPECT_FALSE(form1->MUlozit->isEnabled());
 }
 
@@ -196,7 +190,7 @@ TEST_F(TrasaTest, NextPlaceListAppendsAndShowsTheEnd)
     EXPECT_EQ(PocetKaret, 2);
     EXPECT_EQ(PrvniZobrazeny, 1);
     EXPECT_FALSE(form1->MUlozit->isEnabled()) << "an unnamed route never enables saving";
-    EXPECT_EQ(profily, 1);
+    EXPECT_EQ(oznameni->profiles, 1);
 }
 
 TEST_F(TrasaTest, AppendRemoveAndReverseEnableSavingOnlyForANamedRoute)
@@ -227,11 +221,11 @@ TEST_F(TrasaTest, AppendRemoveAndReverseEnableSavingOnlyForANamedRoute)
 TEST_F(TrasaTest, ReversingOnePointDoesNothing)
 {
     trasa({"D"}, QStringLiteral("Okruh"));
-    const int kresleno = profily;
+    const int kresleno = oznameni->profiles;
     OtocTrasu();
     EXPECT_EQ(body(), QStringList({"D"}));
     EXPECT_FALSE(form1->MUlozit->isEnabled());
-    EXPECT_EQ(profily, kresleno);
+    EXPECT_EQ(oznameni->profiles, kresleno);
 }
 
 TEST_F(TrasaTest, RemovingDownToNoneReturnsToTheStartPanel)
@@ -308,7 +302,7 @@ protected:
     // The dialog answers "OK" with the given place name, having seen what it was given.
     void odpovez(const QString& nazev, const QString& vyska = QStringLiteral("450"))
     {
-        UzelHranaHook = [=, this](PoleUzelHrana& p) {
+        uzelHrana->odpoved = [=, this](PoleUzelHrana& p) {
             videno = p;
             p.CNazev = nazev;
             p.EDelka = QStringLiteral("2.5");
@@ -331,8 +325,10 @@ protected:
 TEST_F(NavazujiciMisto, CancelledOrMissingDialogChangesNothing)
 {
     const auto uzlu = Uzly.size();
+    uzelHrana.reset(); // no dialog at all
     PridejNavazujiciMisto(QStringLiteral("B"));
-    UzelHranaHook = [](PoleUzelHrana& p) { p.CNazev = QStringLiteral("Nové"); return false; };
+    uzelHrana.emplace();
+    uzelHrana->odpoved = [](PoleUzelHrana& p) { p.CNazev = QStringLiteral("Nové"); return false; };
     PridejNavazujiciMisto(QStringLiteral("B"));
     EXPECT_EQ(Uzly.size(), uzlu);
     EXPECT_FALSE(ZmenaUzlu);
@@ -342,7 +338,7 @@ TEST_F(NavazujiciMisto, CancelledOrMissingDialogChangesNothing)
 TEST_F(NavazujiciMisto, DialogIsFilledForANewPlace)
 {
     VybranyUzel2 = NajdiUzel(QStringLiteral("C"));
-    UzelHranaHook = [this](PoleUzelHrana& p) { videno = p; return false; };
+    uzelHrana->odpoved = [this](PoleUzelHrana& p) { videno = p; return false; };
     PridejNavazujiciMisto(QStringLiteral("B"));
     EXPECT_EQ(videno.Caption, QStringLiteral("Nové navazující místo"));
     EXPECT_EQ(videno.Uzel1, QStringLiteral("B"));

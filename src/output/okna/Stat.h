@@ -8,7 +8,7 @@
 #include <array>
 
 #include "output/StatVypocet.h"
-#include "platform/ImageBox.h"
+#include "platform/okna/ImageBox.h"
 
 class TFStatistika : public QDialog {
     Q_OBJECT

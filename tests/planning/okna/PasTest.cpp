@@ -2,15 +2,15 @@
 // scroll thumb, on a main window made for each test.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <memory>
 
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "database/Model.h"
+#include "OknoSupport.h"
 #include "TestSupport.h"
-#include "planning/Hooks.h"
-#include "planning/Pas.h"
+#include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Trasa.h"
 #include "platform/Canvas.h"
 #include "platform/Error.h"
 #include "ui/Panel.h"
@@ -20,25 +20,12 @@ namespace {
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 
-class PasTest : public ::testing::Test {
+class PasTest : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        VymazDatabazi();
-        JmenoOblasti = QStringLiteral("Pokus");
-        okno = std::make_unique<Tform1>();
-        form1 = okno.get();
+        otevri();
         NovaTrasa();
-    }
-    void TearDown() override
-    {
-        NacitaniZobrazenoHook = nullptr;
-        KrokPrubehuHook = nullptr;
-        form1 = nullptr;
-        okno.reset();
-        BodyTrasy.clear();
-        PrvniZobrazeny = 1;
-        VymazDatabazi();
     }
     static TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
     {
@@ -108,7 +95,6 @@ protected:
         return true;
     }
 
-    std::unique_ptr<Tform1> okno;
 };
 
 TEST_F(PasTest, OnePointRouteShowsStartCardAndTheChoicesAfterIt)
@@ -441,9 +427,9 @@ TEST_F(PasTest, StartListIsFilledOnceSortedAndStepsTheLoadingWindow)
     misto(QStringLiteral("Žďár"), "570", 3);
     misto(QStringLiteral("Čeladná"), "", 5);
     misto(QStringLiteral("Adamov"), "250", 2);
-    int kroky = 0;
-    NacitaniZobrazenoHook = [] { return true; };
-    KrokPrubehuHook = [&] { ++kroky; };
+    testsupport::Notifications nacitani;
+    const int& kroky = nacitani.progress;
+    nacitani.loadingShown = true;
     NaplnStarty();
     EXPECT_EQ(kroky, 12);
     EXPECT_FALSE(form1->Starty->isHidden());
@@ -460,7 +446,7 @@ TEST_F(PasTest, StartListIsFilledOnceSortedAndStepsTheLoadingWindow)
 
     // Unchanged places: the list is kept, and the loading window is not stepped again.
     misto(QStringLiteral("Brno"), "230");
-    NacitaniZobrazenoHook = nullptr;
+    nacitani.loadingShown = false;
     NaplnStarty();
     EXPECT_EQ(list->rowCount(), 4);
     ZmenaUzlu = true;
@@ -480,44 +466,6 @@ TEST_F(PasTest, SearchComboKeepsTheOldLastPointUntilThePlacesChange)
     PrekresliTrasu();
     EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P2")), -1);
     EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P3")), 2);
-}
-
-// Renders a sample strip for a look by eye: --gtest_also_run_disabled_tests.
-TEST_F(PasTest, DISABLED_RenderSample)
-{
-    misto(QStringLiteral("Brno"), "230", 1).Pozn = QStringLiteral("hlavní nádraží");
-    misto(QStringLiteral("Bystrc"), "260", 2).Obr = QStringLiteral("x.jpg");
-    misto(QStringLiteral("Veverská Bítýška"), "255", 3).Text = QStringLiteral("v.txt");
-    misto(QStringLiteral("Hrad Veveří a okolní lesy přehrady"), "300", 4);
-    misto(QStringLiteral("Tišnov"), "260", 5);
-    misto(QStringLiteral("Kuřim"), "280", 6);
-    cesta(QStringLiteral("Brno"), QStringLiteral("Bystrc"), QStringLiteral("8.5")).Znaceni = 1;
-    THrana& h = cesta(QStringLiteral("Bystrc"), QStringLiteral("Veverská Bítýška"), QStringLiteral("11"));
-    h.Cesta = 2;
-    h.Pozn = QStringLiteral("po silnici podél přehrady");
-    cesta(QStringLiteral("Veverská Bítýška"), QStringLiteral("Hrad Veveří a okolní lesy přehrady"), QStringLiteral("4")).Znaceni2 = 3;
-    cesta(QStringLiteral("Veverská Bítýška"), QStringLiteral("Tišnov"), QStringLiteral("9.2")).Cesta = 1;
-    cesta(QStringLiteral("Kuřim"), QStringLiteral("Veverská Bítýška"), QStringLiteral("12"));
-    for (const char* b : {"Brno", "Bystrc", "Veverská Bítýška"})
-        PridejBod(QString::fromUtf8(b));
-    PrekresliTrasu();
-    const QString soubor = qEnvironmentVariable("BRINDEL_STRIP_PNG", QDir::tempPath() + "/strip.png");
-    // The search combo lies on the window, over the strip.
-    ASSERT_TRUE(form1->grab(form1->Trasa->geometry()).save(soubor));
-}
-
-TEST_F(PasTest, DISABLED_RenderListMode)
-{
-    retez(9, 1);
-    for (int i = 0; i < 7; ++i) {
-        misto(QStringLiteral("Odbočka %1").arg(i), QString::number(250 - 7 * i), i + 2);
-        cesta(QStringLiteral("P9"), QStringLiteral("Odbočka %1").arg(i), QStringLiteral("2.%1").arg(i));
-    }
-    PrvniZobrazeny = KoncovaPozice();
-    PrekresliTrasu();
-    NastavListu();
-    const QString soubor = qEnvironmentVariable("BRINDEL_STRIP_PNG", QDir::tempPath() + "/strip-list.png");
-    ASSERT_TRUE(form1->grab(QRect(0, 0, form1->W(), 270)).save(soubor));
 }
 
 } // namespace

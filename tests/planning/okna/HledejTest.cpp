@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "database/Model.h"
+#include "OknoSupport.h"
+#include "TestSupport.h"
 #include "planning/Hledej.h"
-#include "planning/Hooks.h"
 #include "planning/Trasa.h"
+#include "planning/okna/Hledej.h"
 #include "platform/Convert.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -119,17 +121,13 @@ std::vector<Stav> stavMist()
 
 // ---- fixture ---------------------------------------------------------------------------------
 
-class Hledani : public ::testing::Test {
+class Hledani : public testsupport::OknoTest {
 protected:
     void SetUp() override
     {
-        if (!form1)
-            form1 = new Tform1;
-        Uzly.clear();
-        Hrany.clear();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
-        form1->MUlozit->setEnabled(false);
+        otevri();
+        // The profile is asked for, not drawn: these routes need not have numbers as heights.
+        oznameni.emplace();
         nastaveni = NastaveniHledani{};
         zdroj.n = &nastaveni;
         NastavZdrojNastaveni(&zdroj);
@@ -140,12 +138,10 @@ protected:
     }
     void TearDown() override
     {
+        oznameni.reset();
         platform::setMessageResponder(nullptr);
         NastavZdrojNastaveni(nullptr);
-        Uzly.clear();
-        Hrany.clear();
-        BodyTrasy.clear();
-        JmenoTrasy.clear();
+        zavri();
     }
     static void misto(const QString& nazev) { Uzly.push_back(noveMisto(nazev)); }
     static void cesta(const QString& a, const QString& b, const QString& km, int kind = 4, int z1 = 0, int z2 = 0)
@@ -179,6 +175,7 @@ protected:
         NastaveniHledani Hledani() const override { return *n; }
     } zdroj;
     std::vector<QString> zpravy;
+    std::optional<testsupport::Notifications> oznameni;
 };
 
 // ---- the fast search equals the literal one --------------------------------------------------

@@ -1,19 +1,19 @@
-// The ways to go on after the route's last card: a fan of bars, one per path leaving the last
-// place, or the next-place list when there are too many; the new-place and search choices;
-// and the start panel of an empty route.
-#include "Pas.h"
+// The ways to go on after the route's last card as the main window shows them: a fan of bars,
+// one per path leaving the last place, or the next-place list when there are too many; the
+// new-place and search choices with the search combo; and the start panel of an empty route.
+#include "planning/okna/Pas.h"
 
 #include <QCollatorSortKey>
 #include <QIcon>
 #include <QPixmap>
 #include <algorithm>
 
-#include "PasPlatno.h"
+#include "planning/okna/PasPlatno.h"
+#include "planning/okna/Trasa.h"
 #include "art/Art.h"
-#include "database/Hooks.h"
+#include "database/Oznameni.h"
 #include "database/Model.h"
 #include "database/Texty.h"
-#include "planning/Hooks.h"
 #include "planning/Symboly.h"
 #include "planning/Trasa.h"
 #include "ui/Panel.h"
@@ -108,6 +108,16 @@ void naplnDalsi(const QString& posledni, const std::vector<const THrana*>& hrany
     list->endUpdate();
 }
 
+// The search choice: its picture, and the search combo beside it.
+void volbaHledat(Canvas& c, int x, int y)
+{
+    KresliVolbuHledat(c, x, y);
+    QComboBox* combo = form1->CHledat;
+    combo->move(form1->Trasa->x() + x + 94, form1->Trasa->y() + y - 23);
+    combo->setCurrentIndex(0);
+    combo->show();
+}
+
 } // namespace
 
 void KresliPokracovani(int x)
@@ -133,7 +143,7 @@ void KresliPokracovani(int x)
         PocetVoleb = 0;
         f.ListUzlu->selectRow(0);
         KresliSipku(*c, x, 197, x + 68, 197);
-        KresliVolbuHledat(*c, x + 71, 185);
+        volbaHledat(*c, x + 71, 185);
         hledaniDoPopredi();
     } else {
         f.Starty->hide();
@@ -161,7 +171,7 @@ void KresliPokracovani(int x)
         KresliVolbuNove(*c, x + 55, 27 * k, noveMisto(), k + 1);
         ++k;
         KresliSipku(*c, x + 2, 10 * k + 96, x + 50, 27 * k + 12);
-        KresliVolbuHledat(*c, x + 55, 27 * k);
+        volbaHledat(*c, x + 55, 27 * k);
         hledaniDoPopredi();
         PocetVoleb = std::uint8_t(k);
     }
@@ -169,55 +179,6 @@ void KresliPokracovani(int x)
     naplnHledani(posledni);
     f.TrasaZpet->move(x - 30, 59);
     f.TrasaZpet->show();
-}
-
-void KresliVolbu(Canvas& c, int x, int y, int typ, const QString& nazev, const QString& delka,
-                 const QString& stoupani, int i)
-{
-    const QString pismoPred = c.font.name;
-    c.Draw(x, y, art::picture(QStringLiteral("MalyBod")));
-    c.font.color = BarvaTextu;
-    c.brush = {BarvaKarty, platform::BrushStyle::Solid};
-    c.font.name = QStringLiteral("MS Sans Serif");
-    c.font.size = 8;
-    c.font.bold = true;
-    c.TextRect(x + 20, y + 6, x + 198, y + 20, x + 20, y + 6, nazev);
-
-    c.font.name = QStringLiteral("Arial");
-    c.font.size = 7;
-    c.font.bold = false;
-    c.TextOut(x + 199, y + 11, delka);
-    c.font.color = stoupani.startsWith(QLatin1Char('-')) ? QColor(0, 0, 255) : QColor(255, 0, 0);
-    c.TextOut(x + 199, y + 1, stoupani);
-
-    if (i >= 1 && std::size_t(i) < PamVolby.size())
-        PamVolby[std::size_t(i)] = {nazev, {x, y, x + 249, y + 25}};
-    KresliIkonu(typ, c, x + 3, y + 4);
-    c.font.name = pismoPred;
-    c.font.size = 8;
-}
-
-void KresliVolbuNove(Canvas& c, int x, int y, const QString& text, int i)
-{
-    c.Draw(x, y, art::picture(QStringLiteral("ImNovyBod")));
-    c.brush = {QColor(255, 255, 255), platform::BrushStyle::Solid};
-    c.font.color = BarvaTextu;
-    c.font.size = 8;
-    c.font.bold = true;
-    c.TextRect(x + 20, y + 6, x + 118, y + 20, x + 20, y + 6, text);
-    if (i >= 1 && std::size_t(i) < PamVolby.size())
-        PamVolby[std::size_t(i)] = {text, {x, y, x + 249, y + 25}};
-}
-
-void KresliVolbuHledat(Canvas& c, int x, int y)
-{
-    c.Draw(x, y, art::picture(QStringLiteral("ImHledatBod")));
-    if (!form1)
-        return;
-    QComboBox* combo = form1->CHledat;
-    combo->move(form1->Trasa->x() + x + 94, form1->Trasa->y() + y - 23);
-    combo->setCurrentIndex(0);
-    combo->show();
 }
 
 void NaplnStarty()

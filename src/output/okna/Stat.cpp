@@ -1,4 +1,4 @@
-#include "Stat.h"
+#include "output/okna/Stat.h"
 
 #include <QFont>
 #include <QPalette>
@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "ui/Panel.h"
+#include "ui/Hlidej.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TFStatistika::TFStatistika(QWidget* parent) : QDialog(parent)
     // First in the tab order, so it has the focus when the window opens.
     BZavri = new QPushButton(QStringLiteral("&Zavřít"), this);
     BZavri->setGeometry(182, 334, 75, 25);
-    connect(BZavri, &QPushButton::clicked, this, &TFStatistika::BZavriClick);
+    connect(BZavri, &QPushButton::clicked, this, ui::Hlidane([this] { BZavriClick(); }));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(8, 8, 425, 313);

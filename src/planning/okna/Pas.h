@@ -1,0 +1,14 @@
+#pragma once
+// The route strip as the main window shows it: the drawing onto the strip's image, the
+// continuation choices with their list and search combo, the start panel, the hover outline
+// and the scroll thumb. The cards and segments themselves are painted by planning/Pas.h.
+#include "planning/Pas.h"
+
+void KresliTrasu(int first, int last);
+void KresliPokracovani(int x);
+void NaplnStarty();
+void ZvyrazniObdelnik(int left, int top, int right, int bottom);
+void NastavListu();
+
+// Fills the strip from x = left to x = right over its full height with the background.
+void VyplnPas(int left, int right);

@@ -1,0 +1,258 @@
+// Pictures of the windows, to look at them by eye: the route strip with a sample route and
+// with the list of next places, the main window with a choice under the mouse, the path, the
+// connected-place and the shape dialogs, the settings dialog's pages, the About box and the
+// help. BRINDEL_SNIMKY names the folder they are
+// written to:
+//
+//     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
+//
+// The windows run on the offscreen platform unless QT_QPA_PLATFORM says otherwise, with
+// settings of their own, so the user's settings stay as they are.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "database/Model.h"
+#include "planning/Trasa.h"
+#include "planning/okna/Pas.h"
+#include "planning/okna/Trasa.h"
+#include "platform/Fonts.h"
+#include "platform/okna/ImageBox.h"
+#include "platform/okna/MessageBox.h"
+#include "platform/okna/SpinEdit.h"
+#include "ui/Faq.h"
+#include "ui/Nastaveni.h"
+#include "ui/NovaHrana.h"
+#include "ui/Panel.h"
+#include "ui/Panel2.h"
+#include "ui/Tvar.h"
+
+namespace {
+
+QString cil;
+int chyby = 0;
+
+void uloz(QWidget& okno, const QString& soubor, const QRect& vyrez = QRect())
+{
+    QApplication::processEvents();
+    const QString cesta = cil + QLatin1Char('/') + soubor;
+    if ((vyrez.isNull() ? okno.grab() : okno.grab(vyrez)).save(cesta)) {
+        std::printf("%s\n", qPrintable(cesta));
+    } else {
+        std::fprintf(stderr, "brindel-snimky: %s cannot be written\n", qPrintable(cesta));
+        ++chyby;
+    }
+}
+
+TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1)
+{
+    TUzel u;
+    u.Nazev = nazev;
+    u.Vyska = vyska;
+    u.Typ = std::uint8_t(typ);
+    Uzly.push_back(u);
+    SitZmenena();
+    return Uzly.back();
+}
+
+THrana& cesta(const QString& a, const QString& b, const QString& delka)
+{
+    THrana h;
+    h.Uzel1 = a;
+    h.Uzel2 = b;
+    h.Delka = delka;
+    Hrany.push_back(h);
+    SitZmenena();
+    return Hrany.back();
+}
+
+// A main window of its own for each picture, on an empty network and route.
+void sOknem(const std::function<void(Tform1&)>& kresli)
+{
+    VymazDatabazi();
+    JmenoOblasti = QStringLiteral("Ukázka");
+    auto okno = std::make_unique<Tform1>();
+    form1 = okno.get();
+    NovaTrasa();
+    okno->show();
+    kresli(*okno);
+    form1 = nullptr;
+    okno.reset();
+    BodyTrasy.clear();
+    JmenoTrasy.clear();
+    PrvniZobrazeny = 1;
+    VymazDatabazi();
+}
+
+void trasa(const QStringList& body)
+{
+    for (const QString& b : body)
+        PridejBod(b);
+    PrvniZobrazeny = KoncovaPozice();
+    PrekresliTrasu();
+}
+
+void pasUkazka(Tform1& okno)
+{
+    misto(QStringLiteral("Brno"), "230", 1).Pozn = QStringLiteral("hlavní nádraží");
+    misto(QStringLiteral("Bystrc"), "260", 2).Obr = QStringLiteral("x.jpg");
+    misto(QStringLiteral("Veverská Bítýška"), "255", 3).Text = QStringLiteral("v.txt");
+    misto(QStringLiteral("Hrad Veveří a okolní lesy přehrady"), "300", 4);
+    misto(QStringLiteral("Tišnov"), "260", 5);
+    misto(QStringLiteral("Kuřim"), "280", 6);
+    cesta(QStringLiteral("Brno"), QStringLiteral("Bystrc"), QStringLiteral("8.5")).Znaceni = 1;
+    THrana& h = cesta(QStringLiteral("Bystrc"), QStringLiteral("Veverská Bítýška"), QStringLiteral("11"));
+    h.Cesta = 2;
+    h.Pozn = QStringLiteral("po silnici podél přehrady");
+    cesta(QStringLiteral("Veverská Bítýška"), QStringLiteral("Hrad Veveří a okolní lesy přehrady"), QStringLiteral("4")).Znaceni2 = 3;
+    cesta(QStringLiteral("Veverská Bítýška"), QStringLiteral("Tišnov"), QStringLiteral("9.2")).Cesta = 1;
+    cesta(QStringLiteral("Kuřim"), QStringLiteral("Veverská Bítýška"), QStringLiteral("12"));
+    PrvniZobrazeny = 1;
+    for (const char* b : {"Brno", "Bystrc", "Veverská Bítýška"})
+        PridejBod(QString::fromUtf8(b));
+    PrekresliTrasu();
+    // The search combo lies on the window, over the strip.
+    uloz(okno, QStringLiteral("pas.png"), okno.Trasa->geometry());
+}
+
+void pasSeznam(Tform1& okno)
+{
+    QStringList body;
+    for (int i = 1; i <= 9; ++i) {
+        misto(QStringLiteral("P%1").arg(i), QString::number(200 + 10 * i));
+        if (i > 1)
+            cesta(QStringLiteral("P%1").arg(i - 1), QStringLiteral("P%1").arg(i), QStringLiteral("1.5"));
+        body << QStringLiteral("P%1").arg(i);
+    }
+    for (int i = 0; i < 7; ++i) {
+        misto(QStringLiteral("Odbočka %1").arg(i), QString::number(250 - 7 * i), i + 2);
+        cesta(QStringLiteral("P9"), QStringLiteral("Odbočka %1").arg(i), QStringLiteral("2.%1").arg(i));
+    }
+    trasa(body);
+    NastavListu();
+    uloz(okno, QStringLiteral("pas-seznam.png"), QRect(0, 0, okno.W(), 270));
+}
+
+// A route Brno - Kuřim - Tišnov with the mouse over the choice "Hrad".
+void hlavniOkno(Tform1& okno)
+{
+    for (const char* m : {"Brno", "Tišnov", "Kuřim", "Blansko", "Hrad"})
+        misto(QString::fromUtf8(m), "250");
+    cesta(QStringLiteral("Brno"), QStringLiteral("Tišnov"), QStringLiteral("24"));
+    cesta(QStringLiteral("Brno"), QStringLiteral("Kuřim"), QStringLiteral("12"));
+    cesta(QStringLiteral("Kuřim"), QStringLiteral("Tišnov"), QStringLiteral("10"));
+    cesta(QStringLiteral("Brno"), QStringLiteral("Blansko"), QStringLiteral("20"));
+    cesta(QStringLiteral("Tišnov"), QStringLiteral("Hrad"), QStringLiteral("7"));
+    cesta(QStringLiteral("Kuřim"), QStringLiteral("Hrad"), QStringLiteral("30"));
+    trasa({QStringLiteral("Brno"), QStringLiteral("Kuřim"), QStringLiteral("Tišnov")});
+    for (int i = 1; i <= PocetVoleb; ++i) {
+        if (PamVolby[std::size_t(i)].Nazev != QLatin1String("Hrad"))
+            continue;
+        const TObdelnik& r = PamVolby[std::size_t(i)].Obdelnik;
+        const QPointF p((r.Left + r.Right) / 2.0, (r.Top + r.Bottom) / 2.0);
+        QMouseEvent pohyb(QEvent::MouseMove, p, okno.ImTrasa->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(okno.ImTrasa, &pohyb);
+    }
+    uloz(okno, QStringLiteral("okno.png"));
+}
+
+// The path between two places and a new place joined to the route's last one, filled in.
+void dialogySite(Tform1&)
+{
+    misto(QStringLiteral("Rozcestí pod Hradem"), "512");
+    VybranyUzel = &misto(QStringLiteral("Hrad"), "610", 12);
+    VybranyUzel->Pozn = QStringLiteral("prohlídky v létě");
+    PridejBod(QStringLiteral("Hrad"));
+
+    TFHrana h;
+    h.setWindowTitle(QStringLiteral("Nová cesta"));
+    h.Uzel1 = QStringLiteral("Hrad");
+    h.Uzel2 = QStringLiteral("Rozcestí pod Hradem");
+    h.EDelka->setText(QStringLiteral("2.35"));
+    h.CCesta->setCurrentIndex(2);
+    h.CZnaceni1->setCurrentIndex(10);
+    h.CZnaceni2->setCurrentIndex(1);
+    h.HPozn->setText(QStringLiteral("prudce dolů"));
+    h.show();
+    uloz(h, QStringLiteral("hrana.png"));
+
+    TFUzelHrana u;
+    u.setWindowTitle(QStringLiteral("Nové navazující místo"));
+    u.Uzel1 = QStringLiteral("Hrad");
+    u.CNazev->setEditText(QStringLiteral("Vyhlídka nad řekou"));
+    u.SVyska->setText(QStringLiteral("455"));
+    u.CTyp->setCurrentIndex(2);
+    u.UPozn->setText(QStringLiteral("lavička"));
+    u.EObr->setText(QStringLiteral(".\\obr\\vyhlidka.jpg"));
+    u.EDelka->setText(QStringLiteral("1.2"));
+    u.CZnaceni2->setCurrentIndex(3);
+    u.show();
+    uloz(u, QStringLiteral("uzelhrana.png"));
+
+    TFTvar t;
+    t.Upozorneni->setText(QStringLiteral("\"Vzdálenost\" je myšlena od místa \"Hrad\" !!! "
+                                         "Jenotlivé vzdálenosti je nutno zadat vzestupně !!!"));
+    t.Edit1->setText(QStringLiteral("0.50"));
+    t.SpinEdit1->setValue(640);
+    t.show();
+    uloz(t, QStringLiteral("tvar.png"));
+}
+
+void dialogy()
+{
+    TFNast nastaveni;
+    nastaveni.show();
+    const char* stranky[] = {"nastaveni.png", "nastaveni2.png", "nastaveni3.png"};
+    for (int i = 0; i < 3; ++i) {
+        nastaveni.PageControl1->setCurrentIndex(i);
+        uloz(nastaveni, QString::fromLatin1(stranky[i]));
+    }
+    TAbout about;
+    about.show();
+    uloz(about, QStringLiteral("about.png"));
+    TFFaq faq;
+    faq.show();
+    uloz(faq, QStringLiteral("faq.png"));
+    faq.PageControl1->setCurrentIndex(1);
+    uloz(faq, QStringLiteral("faq2.png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    cil = qEnvironmentVariable("BRINDEL_SNIMKY");
+    if (cil.isEmpty()) {
+        std::fprintf(stderr, "brindel-snimky: set BRINDEL_SNIMKY to the folder for the pictures\n");
+        return 2;
+    }
+    if (!QDir().mkpath(cil)) {
+        std::fprintf(stderr, "brindel-snimky: the folder %s cannot be made\n", qPrintable(cil));
+        return 1;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir nastaveni(QDir::tempPath() + "/brindel-snimky-XXXXXX");
+    qputenv("XDG_CONFIG_HOME", nastaveni.path().toLocal8Bit());
+
+    QApplication app(argc, argv);
+    platform::InstalujMessageBox();
+    platform::installFontSubstitutes();
+
+    sOknem(pasUkazka);
+    sOknem(pasSeznam);
+    sOknem(hlavniOkno);
+    sOknem(dialogySite);
+    dialogy();
+    return chyby == 0 ? 0 : 1;
+}
