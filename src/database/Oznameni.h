@@ -48,8 +48,9 @@ public:
     // Whether the region's loading window is on screen; while it is, filling the start list
     // steps the progress too.
     virtual bool JeNacitaniZobrazeno() { return false; }
-    // The save-as dialog of the current route: true when the route was saved. Without a
-    // dialog saving as is impossible, and the answer is "cancelled".
+    // The save-as dialog of the current route: true when the route was saved. The main
+    // window answers with its route dialog; without a window saving as is impossible, and
+    // the answer is "cancelled".
     virtual bool UlozTrasuJako() { return false; }
 };
 

@@ -194,6 +194,53 @@ bool OdstranTrasuZeSouboru(const QString& nazev)
     return true;
 }
 
+namespace {
+// A value that the file gives back as written: at most `delka` characters, one line, no blank
+// at its end, every character in code page 1250. Empty when it holds, else the sentence.
+QString chybaHodnoty(const QString& text, qsizetype delka, const QString& co)
+{
+    if (text.size() > delka)
+        return co + QStringLiteral(" může mít nejvýše ") + QString::number(delka) + QStringLiteral(" znaků.");
+    for (const QChar c : text)
+        if (c.unicode() < 32)
+            return co + QStringLiteral(" nesmí obsahovat tabulátor ani konec řádku.");
+    if (!text.isEmpty() && text.back().isSpace())
+        return co + QStringLiteral(" nesmí končit mezerou.");
+    // A character the code page lacks would come back as "?".
+    if (platform::fromCp1250(platform::toCp1250(text)) != text) {
+        for (const QChar c : text)
+            if (platform::fromCp1250(platform::toCp1250(QString(c))) != QString(c))
+                return co + QStringLiteral(" obsahuje znak \"") + c + QStringLiteral("\", který soubor tras neumí uložit.");
+    }
+    return QString();
+}
+} // namespace
+
+QString ChybaJmenaTrasy(const QString& nazev)
+{
+    // "Nazev=" takes 6 of the line's 255 characters.
+    return chybaHodnoty(nazev, 255 - 6, QStringLiteral("Jméno trasy"));
+}
+
+QString ChybaPopisuTrasy(const QString& popis)
+{
+    return chybaHodnoty(popis, 255 - 5, QStringLiteral("Popis trasy"));
+}
+
+bool PrejmenujTrasuVSouboru(const QString& stary, const QString& novy)
+{
+    IniStore ini(SouborTras());
+    for (const int i : sekceTras(ini)) {
+        const QString s = QString::number(i);
+        if (ini.readString(s, kNazev, QString()) == stary) {
+            ini.writeString(s, kNazev, novy);
+            ini.save();
+            return true;
+        }
+    }
+    return false;
+}
+
 QString KlicRazeniTras(const RadekTras& radek)
 {
     switch (ListTrasyKlic) {

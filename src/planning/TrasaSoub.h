@@ -59,6 +59,17 @@ void UlozTrasuDoSouboru(const QString& nazev, const QString& popis, const QStrin
 // the file untouched, when no route matches.
 bool OdstranTrasuZeSouboru(const QString& nazev);
 
+// A route name the file can hold and give back as it was typed: empty when it can, else the
+// Czech sentence that says why not. A line of the file holds 255 characters and loses its
+// trailing blanks, and the file is code page 1250.
+QString ChybaJmenaTrasy(const QString& nazev);
+// The same for a description.
+QString ChybaPopisuTrasy(const QString& popis);
+// Renames the first stored route whose name is `stary` exactly (letter case included) and
+// writes the file. False, and the file untouched, when no route has that name. Throws
+// BrindelError naming the file when it cannot be read or written; nothing changes then.
+bool PrejmenujTrasuVSouboru(const QString& stary, const QString& novy);
+
 // One row of the routes list.
 struct RadekTras {
     QString Klic;

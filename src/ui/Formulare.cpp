@@ -10,6 +10,7 @@
 #include "output/okna/Ukazka.h"
 #include "planning/Hledej.h"
 #include "planning/okna/Hledej.h"
+#include "planning/okna/TrasaSoub.h"
 #include "ui/Faq.h"
 #include "ui/Nastaveni.h"
 #include "ui/NovaHrana.h"
@@ -31,7 +32,7 @@ bool VytvorFormulare(int dpi)
     FUzelHrana = new TFUzelHrana(form1);
     FUzel = new TFUzel(form1);
     FHrana = new TFHrana(form1);
-    //  FTrasa
+    FTrasa = new TFTrasa(form1);
     FOblast = new TFOblast(form1);
     //  FDenik
     FUkazka = new TFUkazka(form1);
@@ -60,6 +61,7 @@ void ZrusFormulare()
     FStatistika = nullptr;
     About = nullptr;
     FOblast = nullptr;
+    FTrasa = nullptr;
     FHrana = nullptr;
     FUzel = nullptr;
     FUzelHrana = nullptr;

@@ -133,6 +133,7 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     vytvorShell();
     vytvorStart();
     vytvorOvladaniPasu();
+    vytvorPrikazyTras();
 }
 
 void Tform1::SitVymazana() { CHledat->clear(); }

@@ -248,6 +248,30 @@ private:
     void vytvorOvladaniPasu();
 public:
     // --- end strip ---
+
+    // --- routes ---
+    // The route menu's file commands (MUlozit is above) and the routes list's handlers.
+    QAction* MNova = nullptr;
+    QAction* MOtevrit = nullptr;
+    QAction* MUlozitJako = nullptr;
+    QAction* MOdstranit = nullptr;
+    // The save-as the route question asks for an unnamed route: the route dialog.
+    bool UlozTrasuJako() override;
+    void MNovaClick();
+    void MOtevritClick();
+    void MUlozitClick();
+    void MUlozitJakoClick();
+    void MOdstranitClick();
+    void ListTrasyClick();
+    void ListTrasyKeyUp(int klavesa);
+    void ListTrasyDblClick();
+    void ListTrasyKeyPress(int klavesa);
+    // Switches to the route-building tab when the selected row is the open route.
+    void UkazOtevrenouTrasu();
+private:
+    void vytvorPrikazyTras();
+public:
+    // --- end routes ---
 };
 
 inline Tform1* form1 = nullptr;
