@@ -106,4 +106,48 @@ TEST_F(TrasaSoubTest, SortKeys)
     }
 }
 
+// A name that the check lets through comes back from the file exactly as it was written, as
+// a new route and after a rename; the others are refused before anything is written.
+TEST_F(TrasaSoubTest, RouteNamesRoundTripOrAreRefused)
+{
+    const QString dlouhe(249, QChar(u'Ž'));
+    const QString prijate[] = {
+        QStringLiteral("a]b=c"), QStringLiteral("[1]"), QStringLiteral("  dvě mezery vpředu"), dlouhe,
+        QStringLiteral("ŘÍČŠŽ ďťňůú řičšž"), QStringLiteral("Pocet=7"),
+    };
+    for (const QString& nazev : prijate) {
+        SCOPED_TRACE(nazev.toStdString());
+        QFile::remove(trs());
+        EXPECT_TRUE(ChybaJmenaTrasy(nazev).isEmpty());
+        UlozTrasuDoSouboru(nazev, QStringLiteral("popis"), names({"A"}));
+        std::vector<UlozenaTrasa> trasy = UlozeneTrasy();
+        ASSERT_EQ(trasy.size(), 1u);
+        EXPECT_EQ(trasy[0].Nazev, nazev);
+        EXPECT_EQ(trasy[0].Body, names({"A"}));
+        EXPECT_TRUE(PrejmenujTrasuVSouboru(nazev, QStringLiteral("jiné")));
+        EXPECT_TRUE(PrejmenujTrasuVSouboru(QStringLiteral("jiné"), nazev));
+        EXPECT_EQ(UlozeneTrasy().at(0).Nazev, nazev);
+    }
+    const QString odmitnute[] = {
+        QString(250, QLatin1Char('x')), QStringLiteral("mezera na konci "), QStringLiteral("tab\tuvnitř"),
+        QStringLiteral("Ωmega"), QStringLiteral("řádek\nnový"),
+    };
+    for (const QString& nazev : odmitnute)
+        EXPECT_FALSE(ChybaJmenaTrasy(nazev).isEmpty()) << nazev.toStdString();
+    EXPECT_TRUE(ChybaPopisuTrasy(QString(250, QLatin1Char('p'))).isEmpty());
+    EXPECT_FALSE(ChybaPopisuTrasy(QString(251, QLatin1Char('p'))).isEmpty());
+}
+
+TEST_F(TrasaSoubTest, RenameTakesTheFirstExactNameOnly)
+{
+    write(kFourRoutes);
+    EXPECT_FALSE(PrejmenujTrasuVSouboru(QStringLiteral("dva"), QStringLiteral("Nový")));
+    const QByteArray pred = bytes();
+    EXPECT_TRUE(PrejmenujTrasuVSouboru(QStringLiteral("Dva"), QStringLiteral("dva")));
+    EXPECT_EQ(value("2", "Nazev"), "dva");
+    EXPECT_EQ(value("2", "Pozn"), "druha");
+    EXPECT_EQ(value("2", "Pocet"), "5");
+    EXPECT_NE(bytes(), pred);
+}
+
 } // namespace
