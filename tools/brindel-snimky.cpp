@@ -1,8 +1,8 @@
 // Pictures of the windows, to look at them by eye: the route strip with a sample route and
 // with the list of next places, the main window with a choice under the mouse, the path, the
-// connected-place and the shape dialogs, the settings dialog's pages, the About box and the
-// help. BRINDEL_SNIMKY names the folder they are
-// written to:
+// connected-place and the shape dialogs, the route dialog in its three modes over the shipped
+// Beskydy routes with a name edited in place, the route menu, the settings dialog's pages,
+// the About box and the help. BRINDEL_SNIMKY names the folder they are written to:
 //
 //     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
 //
@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QDir>
 #include <QMouseEvent>
@@ -25,6 +28,8 @@
 #include "planning/Trasa.h"
 #include "planning/okna/Pas.h"
 #include "planning/okna/Trasa.h"
+#include "planning/okna/TrasaSoub.h"
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/okna/ImageBox.h"
 #include "platform/okna/MessageBox.h"
@@ -208,6 +213,55 @@ void dialogySite(Tform1&)
     uloz(t, QStringLiteral("tvar.png"));
 }
 
+// The route dialog over a copy of the shipped Beskydy routes, so that the rename in place
+// leaves the shipped file as it is; then the route menu.
+void dialogTras(Tform1& okno)
+{
+    const QString dodane = platform::AdresarProgramu() + QStringLiteral("Beskydy/Beskydy.Trs");
+    QTemporaryDir slozka(QDir::tempPath() + "/brindel-snimky-XXXXXX");
+    if (!QDir().mkpath(slozka.path() + QStringLiteral("/Beskydy"))
+        || !QFile::copy(dodane, slozka.path() + QStringLiteral("/Beskydy/Beskydy.Trs"))) {
+        std::fprintf(stderr, "brindel-snimky: %s cannot be copied\n", qPrintable(dodane));
+        ++chyby;
+        return;
+    }
+    platform::setProgramFolderOverride(slozka.path() + QLatin1Char('/'));
+    const QString oblast = JmenoOblasti;
+    JmenoOblasti = QStringLiteral("Beskydy");
+
+    TFTrasa d(&okno);
+    const auto ukaz = [&](RezimTrasy rezim, const QString& soubor, const std::function<void()>& vyplnit) {
+        d.NastavRezim(rezim);
+        d.FormShow();
+        d.show();
+        vyplnit();
+        uloz(d, soubor);
+        d.hide();
+    };
+    ukaz(RezimTrasy::Otevrit, QStringLiteral("trasa-otevrit.png"), [&] { d.ListSoub->setCurrentRow(1); });
+    ukaz(RezimTrasy::Ulozit, QStringLiteral("trasa-ulozit.png"), [&] {
+        d.EPozn->setText(QStringLiteral("Po hřebeni od Pusteven"));
+        d.ENazev->setText(QStringLiteral("Moje trasa"));
+    });
+    ukaz(RezimTrasy::Smazat, QStringLiteral("trasa-smazat.png"), [&] { d.ListSoub->setCurrentRow(2); });
+    ukaz(RezimTrasy::Otevrit, QStringLiteral("trasa-prejmenovat.png"), [&] {
+        QListWidgetItem* polozka = d.ListSoub->item(0);
+        d.ListSoub->setCurrentItem(polozka);
+        d.ListSoub->editItem(polozka);
+        QApplication::processEvents();
+        if (auto* editor = d.ListSoub->viewport()->findChild<QLineEdit*>())
+            editor->setText(QStringLiteral("Radhošť a Pustevny"));
+    });
+
+    JmenoOblasti = oblast;
+    platform::setProgramFolderOverride(QString());
+
+    okno.OtevriNabidku(okno.MTrasa, okno.PopTrasa);
+    QApplication::processEvents();
+    uloz(*okno.PopTrasa, QStringLiteral("menu-trasa.png"));
+    okno.PopTrasa->hide();
+}
+
 void dialogy()
 {
     TFNast nastaveni;
@@ -253,6 +307,7 @@ int main(int argc, char** argv)
     sOknem(pasSeznam);
     sOknem(hlavniOkno);
     sOknem(dialogySite);
+    sOknem(dialogTras);
     dialogy();
     return chyby == 0 ? 0 : 1;
 }
