@@ -1,10 +1,14 @@
 #pragma once
 // The route commands of the main window on the region's route file (planning/TrasaSoub.h):
 // each does its file work, then shows the result on the strip, the route menu, the caption
-// and the routes list.
+// and the routes list. Below them the route dialog, through which the user opens, saves,
+// deletes and renames stored routes.
+#include <QDialog>
 #include <QString>
+#include <vector>
 
 #include "planning/TrasaSoub.h"
+#include "ui/Klavesy.h"
 
 class QTreeWidgetItem;
 
@@ -27,11 +31,6 @@ bool UlozitZmenyTrasy();
 // ---- the route dialog ----
 // One modal dialog opens, saves and deletes stored routes, and renames them in place. The
 // caller sets its mode, shows it, and acts only when the caption then reads "OK".
-#include <QDialog>
-#include <vector>
-
-#include "ui/Klavesy.h"
-
 class QLabel;
 class QLineEdit;
 class QListWidget;
