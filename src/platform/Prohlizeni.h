@@ -9,7 +9,6 @@ class QTextDocument;
 
 namespace platform {
 
-//
 // Qt's text layout takes time that grows faster than the text for long lines and words, for
 // tables in tables and for long lists; it overflows its fixed-point coordinates, and then
 // never ends, on a document some 33 million pixels tall; and it recurses once for each table
