@@ -1,7 +1,7 @@
 // Pictures of the windows, to look at them by eye: the route strip with a sample route and
 // with the list of next places, the main window with a choice under the mouse, the path, the
-// connected-place and the shape dialogs, the settings dialog's pages, the About box and the
-// help. BRINDEL_SNIMKY names the folder they are
+// connected-place and the shape dialogs, the settings dialog's pages, the About box, the
+// help and the legend's two pages. BRINDEL_SNIMKY names the folder they are
 // written to:
 //
 //     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "database/Model.h"
+#include "map/okna/Vysvetlivky.h"
 #include "planning/Trasa.h"
 #include "planning/okna/Pas.h"
 #include "planning/okna/Trasa.h"
@@ -225,6 +226,11 @@ void dialogy()
     uloz(faq, QStringLiteral("faq.png"));
     faq.PageControl1->setCurrentIndex(1);
     uloz(faq, QStringLiteral("faq2.png"));
+    TFVysvetivky legenda;
+    legenda.show();
+    uloz(legenda, QStringLiteral("vysvetlivky.png"));
+    legenda.PageControl1->setCurrentIndex(1);
+    uloz(legenda, QStringLiteral("vysvetlivky2.png"));
 }
 
 } // namespace

@@ -123,6 +123,7 @@ public:
     QAction* MItinerare = nullptr;
     QAction* MStatistiky = nullptr;
     QAction* MFAQ = nullptr;
+    QAction* MVysvetlivky = nullptr;
     QAction* MOProgramu = nullptr;
 
     // Tabs and their panels.
