@@ -183,6 +183,14 @@ private:
 public:
     // --- end shell ---
 
+    // --- diary ---
+    // The diary menu; "Uložit" is enabled only while the diary has unsaved changes.
+    QAction* MNovyDenik = nullptr;
+    QAction* MOtevriDenik = nullptr;
+    QAction* MUlozDenik = nullptr;
+    QAction* MUlozDenikJako = nullptr;
+    // --- end diary ---
+
     // --- strip ---
     // Context menus of the strip and of the two lists. A menu opens on a right-click only
     // while it is armed; MenuPasu and MenuUzlu are the menus the strip and ListUzlu have now.
