@@ -365,8 +365,7 @@ void SmazMistoZeSeznamu()
 void Tform1::PridejClick()
 {
     if (!Denik->isHidden()) {
-        if (PridejDoDenikuHook)
-            PridejDoDenikuHook(QString());
+        PridejDoDeniku(QString());
         return;
     }
     PridejMisto(QString());
@@ -376,8 +375,8 @@ void Tform1::OprevClick()
 {
     if (!Mista->isHidden())
         OpravMisto();
-    else if (!Denik->isHidden() && OpravZaznamDenikuHook)
-        OpravZaznamDenikuHook();
+    else if (!Denik->isHidden())
+        OpravZaznamDeniku();
 }
 
 void Tform1::SmazClick()

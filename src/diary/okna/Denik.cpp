@@ -296,8 +296,7 @@ void TlStatistikaClick()
             QStringLiteral("Deník neobsahuje žádné záznamy. Statistika deníku s grafy nebude zobrazena"));
         return;
     }
-    if (ZobrazStatistikuDenikuHook)
-        ZobrazStatistikuDenikuHook();
+    ZobrazStatistikuDeniku();
 }
 
 void PripojDenik(Tform1& okno)
@@ -319,8 +318,7 @@ void PripojDenik(Tform1& okno)
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
             ListDenikClick();
         else if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            if (OpravZaznamDenikuHook)
-                OpravZaznamDenikuHook();
+            OpravZaznamDeniku();
         }
         return false;
     });
@@ -330,11 +328,14 @@ void PripojDenik(Tform1& okno)
         if (e->type() == QEvent::KeyPress) {
             const int klavesa = static_cast<QKeyEvent*>(e)->key();
             if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-                if (OpravZaznamDenikuHook)
-                    OpravZaznamDenikuHook();
+                OpravZaznamDeniku();
                 return true;
             }
         }
         return false;
     });
 }
+
+void PridejDoDeniku(const QString&) {}
+void OpravZaznamDeniku() {}
+void ZobrazStatistikuDeniku() {}

@@ -3,7 +3,6 @@
 // other copy in memory), the diary menu, the list's clicks and keys, and the diary side of
 // the button row.
 #include <QString>
-#include <functional>
 
 class QFileDialog;
 class QTreeWidgetItem;
@@ -13,11 +12,11 @@ class Tform1;
 // Makes the diary menu's items and binds the diary list's events and the chart button.
 void PripojDenik(Tform1& okno);
 
-// The entry dialog and the statistics window set these when they exist; until then their
-// commands do nothing.
-inline std::function<void(const QString& trasa)> PridejDoDenikuHook;
-inline std::function<void()> OpravZaznamDenikuHook;
-inline std::function<void()> ZobrazStatistikuDenikuHook;
+// The entry dialog's add and edit commands and the statistics window; they do nothing until
+// those windows are built.
+void PridejDoDeniku(const QString& trasa);
+void OpravZaznamDeniku();
+void ZobrazStatistikuDeniku();
 
 // The diary file that DenikSoubor names (see CestaDeniku).
 QString SouborDeniku();
