@@ -2,7 +2,8 @@
 // with the list of next places, the main window with a choice under the mouse, the path, the
 // connected-place and the shape dialogs, the route dialog in its three modes over the shipped
 // Beskydy routes with a name edited in place, the route menu, the settings dialog's pages,
-// the About box and the help. BRINDEL_SNIMKY names the folder they are written to:
+// the About box, the help and the legend's two pages. BRINDEL_SNIMKY names the folder they
+// are written to:
 //
 //     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
 //
@@ -25,6 +26,7 @@
 #include <memory>
 
 #include "database/Model.h"
+#include "map/okna/Vysvetlivky.h"
 #include "planning/Trasa.h"
 #include "planning/okna/Pas.h"
 #include "planning/okna/Trasa.h"
@@ -279,6 +281,11 @@ void dialogy()
     uloz(faq, QStringLiteral("faq.png"));
     faq.PageControl1->setCurrentIndex(1);
     uloz(faq, QStringLiteral("faq2.png"));
+    TFVysvetivky legenda;
+    legenda.show();
+    uloz(legenda, QStringLiteral("vysvetlivky.png"));
+    legenda.PageControl1->setCurrentIndex(1);
+    uloz(legenda, QStringLiteral("vysvetlivky2.png"));
 }
 
 } // namespace

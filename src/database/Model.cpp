@@ -47,6 +47,7 @@ struct IndexSite {
     const void* prvniHrana = nullptr;
     const void* posledniHrana = nullptr;
     QHash<QString, int> cisla;  // name -> its number
+    QMultiHash<QString, int> maleCisla; // name lowered (lowerCp1250) -> the numbers of its forms
     std::vector<Jmeno> jmena;   // number -> its records
     std::int64_t prvniPoradiUzlu = 0, dalsiPoradiUzlu = 0; // orders in use lie in [prvni, dalsi)
     std::int64_t prvniPoradiHrany = 0, dalsiPoradiHrany = 0;
@@ -66,6 +67,22 @@ struct IndexSite {
 IndexSite ix;
 std::uint64_t generaceSite = 0;
 std::uint64_t pocetStaveb = 0;
+
+// The names the told edits added and removed since the record began; it begins again with
+// every whole build, and when it grows past the size of the list, replaying it would cost
+// more than sorting the names anew.
+std::vector<ZmenaNazvuMista> zmenyNazvu;
+std::uint64_t stavbaZmen = 0;
+
+void zapisZmenu(const QString& nazev, bool pridan)
+{
+    if (zmenyNazvu.size() > Uzly.size() + 1024) {
+        zmenyNazvu.clear();
+        ++stavbaZmen;
+        return;
+    }
+    zmenyNazvu.push_back({nazev, pridan});
+}
 
 const void* prvni(const auto& list) { return list.empty() ? nullptr : &list.front(); }
 const void* posledni(const auto& list) { return list.empty() ? nullptr : &list.back(); }
@@ -94,6 +111,7 @@ int cisloJmena(const QString& nazev)
         return *it;
     const int c = int(ix.jmena.size());
     ix.cisla.insert(nazev, c);
+    ix.maleCisla.insert(platform::lowerCp1250(nazev), c);
     ix.jmena.emplace_back();
     return c;
 }
@@ -140,10 +158,13 @@ void postav()
 {
     ix = IndexSite{};
     ++pocetStaveb;
+    zmenyNazvu.clear();
+    ++stavbaZmen;
     ix.postaven = true;
     ix.generace = generaceSite;
     zapamatujKonce();
     ix.cisla.reserve(qsizetype(Uzly.size() + Hrany.size() / 4 + 16));
+    ix.maleCisla.reserve(qsizetype(Uzly.size() + Hrany.size() / 4 + 16));
     ix.jmena.reserve(Uzly.size() + 16);
 
     // One walk over each list; the name lists are then filled from the tables, each allocated
@@ -365,6 +386,12 @@ void SitZmenena() { ++generaceSite; }
 
 std::uint64_t PocetStavebIndexu() { return pocetStaveb; }
 
+ZmenyNazvuMist DejZmenyNazvuMist()
+{
+    index();
+    return {stavbaZmen, zmenyNazvu};
+}
+
 void UzelPridan(TUzel& uzel)
 {
     bool naZacatek = false;
@@ -375,6 +402,7 @@ void UzelPridan(TUzel& uzel)
     auto& mista = ix.jmena[std::size_t(cisloJmena(uzel.Nazev))].mista;
     mista.insert(naZacatek ? mista.begin() : mista.end(), {&uzel, poradi});
     zapamatujKonce();
+    zapisZmenu(uzel.Nazev, true);
 }
 
 void PredOdebranimUzlu(const TUzel& uzel)
@@ -386,6 +414,7 @@ void PredOdebranimUzlu(const TUzel& uzel)
     auto& mista = ix.jmena[std::size_t(c)].mista;
     mista.erase(mista.begin() + k);
     konceBez(Uzly, &uzel, ix.pocetUzlu, ix.prvniUzel, ix.posledniUzel);
+    zapisZmenu(uzel.Nazev, false);
 }
 
 void UzelPrejmenovan(TUzel& uzel, const QString& stary)
@@ -399,6 +428,8 @@ void UzelPrejmenovan(TUzel& uzel, const QString& stary)
     stara.erase(stara.begin() + k);
     auto& nova = ix.jmena[std::size_t(cisloJmena(uzel.Nazev))].mista;
     nova.insert(nova.begin() + mistoPoradi(nova, m.poradi), m);
+    zapisZmenu(stary, false);
+    zapisZmenu(uzel.Nazev, true);
 }
 
 void HranaPridana(THrana& hrana)
@@ -469,11 +500,35 @@ int PoziceUzlu(const QString& nazev)
 
 TUzel* NajdiUzelBezVelikosti(const QString& nazev)
 {
-    const QString hledany = platform::lowerCp1250(nazev);
-    for (TUzel& u : Uzly)
-        if (platform::lowerCp1250(u.Nazev) == hledany)
-            return &u;
-    return nullptr;
+    index();
+    const QString maly = platform::lowerCp1250(nazev);
+    const MistoJmena* prvni = nullptr;
+    for (auto it = ix.maleCisla.constFind(maly); it != ix.maleCisla.constEnd() && it.key() == maly; ++it) {
+        const auto& mista = ix.jmena[std::size_t(*it)].mista;
+        if (!mista.empty() && (!prvni || mista.front().poradi < prvni->poradi))
+            prvni = &mista.front();
+    }
+    return prvni ? prvni->misto : nullptr;
+}
+
+std::vector<THrana*> HranyMistaBezVelikosti(const QString& nazev)
+{
+    index();
+    const QString maly = platform::lowerCp1250(nazev);
+    std::vector<std::pair<std::int64_t, THrana*>> hrany;
+    for (auto it = ix.maleCisla.constFind(maly); it != ix.maleCisla.constEnd() && it.key() == maly; ++it) {
+        const Jmeno& j = ix.jmena[std::size_t(*it)];
+        for (std::size_t k = 0; k < j.hrany.size(); ++k)
+            hrany.emplace_back(j.sousede[k].poradi, j.hrany[k]);
+    }
+    // A path with both ends among the forms is in two of the lists.
+    std::sort(hrany.begin(), hrany.end());
+    hrany.erase(std::unique(hrany.begin(), hrany.end()), hrany.end());
+    std::vector<THrana*> v;
+    v.reserve(hrany.size());
+    for (const auto& [poradi, h] : hrany)
+        v.push_back(h);
+    return v;
 }
 
 THrana* NajdiHranu(const QString& nazev1, const QString& nazev2)

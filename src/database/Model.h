@@ -81,6 +81,19 @@ void UzelPrejmenovan(TUzel& uzel, const QString& stary);
 void HranaPridana(THrana& hrana);
 void PredOdebranimHrany(const THrana& hrana);
 void HranaPrejmenovana(THrana& hrana, const QString& stary1, const QString& stary2);
+// The place names that told edits added and removed, in their order, since `stavba` began: a
+// sorted copy of the names (the place search's) follows them instead of sorting every name
+// again. A new `stavba` (the index built whole, or too long a record) means the names may have
+// changed in any way since. The span is valid until the network next changes.
+struct ZmenaNazvuMista {
+    QString nazev;
+    bool pridan; // false: removed
+};
+struct ZmenyNazvuMist {
+    std::uint64_t stavba;
+    std::span<const ZmenaNazvuMista> zmeny;
+};
+ZmenyNazvuMist DejZmenyNazvuMist();
 // How many times the index has been built whole, so that a caller can tell an edit that was
 // followed from one that cost a rebuild.
 std::uint64_t PocetStavebIndexu();
@@ -108,7 +121,9 @@ int PoziceUzlu(const QString& nazev);
 
 // Lookups compare exactly as stored; the record nearer the head wins.
 TUzel* NajdiUzel(const QString& nazev);
+// Ignoring letter case as lowerCp1250 lowers it, from the same index.
 TUzel* NajdiUzelBezVelikosti(const QString& nazev);
+std::vector<THrana*> HranyMistaBezVelikosti(const QString& nazev); // in list order
 THrana* NajdiHranu(const QString& nazev1, const QString& nazev2);
 
 // Getters that tolerate a missing record by giving the caller's default.

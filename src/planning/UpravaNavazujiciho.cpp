@@ -34,10 +34,11 @@ void prejmenujVSouboruTras(const QString& stary, const QString& novy)
             const int b = cisloJmena(klic);
             if (b < 1 || b > bodu)
                 continue;
-            if (platform::lowerCp1250(ini.readString(sekce, klic, QString())) == stary)
+            if (platform::equalsLoweredCp1250(ini.readString(sekce, klic, QString()), stary))
                 ini.writeString(sekce, klic, novy);
         }
     }
+    // Written back only when a value was replaced.
     ini.save();
 }
 
@@ -71,17 +72,16 @@ void PrenesNazevMista(const QString& stary, const QString& novy)
     const QString maly = platform::lowerCp1250(stary);
     // The file first: when it cannot be written, nothing else has changed yet.
     prejmenujVSouboruTras(maly, novy);
-    for (THrana& h : Hrany) {
-        const bool prvni = platform::lowerCp1250(h.Uzel1) == maly;
-        const bool druhy = platform::lowerCp1250(h.Uzel2) == maly;
-        if (!prvni && !druhy)
-            continue;
-        const QString stary1 = prvni ? std::exchange(h.Uzel1, novy) : h.Uzel1;
-        const QString stary2 = druhy ? std::exchange(h.Uzel2, novy) : h.Uzel2;
-        HranaPrejmenovana(h, stary1, stary2);
+    // The index knows every form of the name, so only the paths that have one are visited.
+    for (THrana* h : HranyMistaBezVelikosti(stary)) {
+        const bool prvni = platform::equalsLoweredCp1250(h->Uzel1, maly);
+        const bool druhy = platform::equalsLoweredCp1250(h->Uzel2, maly);
+        const QString stary1 = prvni ? std::exchange(h->Uzel1, novy) : h->Uzel1;
+        const QString stary2 = druhy ? std::exchange(h->Uzel2, novy) : h->Uzel2;
+        HranaPrejmenovana(*h, stary1, stary2);
     }
     for (TBod& b : BodyTrasy)
-        if (platform::lowerCp1250(b.Nazev) == maly)
+        if (platform::equalsLoweredCp1250(b.Nazev, maly))
             b.Nazev = novy;
 }
 

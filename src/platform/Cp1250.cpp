@@ -1,5 +1,6 @@
 #include "Cp1250.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -71,6 +72,37 @@ QByteArray toCp1250(const QString& text)
     }
     out.truncate(n);
     return out;
+}
+
+bool equalsLoweredCp1250(const QString& text, const QString& lowered)
+{
+    // Lowering maps one UTF-16 unit to one, except for U+0130 (two units) and the characters
+    // beyond the basic plane; a text with either goes the long way.
+    const auto zvlastni = [](QChar c) { return c.unicode() == 0x130 || c.isSurrogate(); };
+    const auto stejne = [](QChar c, QChar maly) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            return char16_t(u >= 'A' && u <= 'Z' ? u + 0x20 : u) == maly.unicode();
+        return c.toLower() == maly;
+    };
+    const qsizetype n = text.size();
+    if (n > lowered.size())
+        return false;
+    if (n < lowered.size())
+        return std::any_of(text.begin(), text.end(), zvlastni) && lowerCp1250(text) == lowered;
+    if (n == 0)
+        return true;
+    // Names of one length often share their beginning; the end tells most of them apart.
+    if (!zvlastni(text[n - 1]) && !stejne(text[n - 1], lowered[n - 1]))
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (zvlastni(c))
+            return lowerCp1250(text) == lowered;
+        if (!stejne(c, lowered[i]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace platform

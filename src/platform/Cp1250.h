@@ -11,5 +11,8 @@ inline QString fromCp1250(const QByteArray& bytes) { return fromCp1250(bytes.con
 QByteArray toCp1250(const QString& text);
 // The lower-casing under which names are compared ignoring letter case.
 inline QString lowerCp1250(const QString& text) { return text.toLower(); }
+// lowerCp1250(text) == lowered, for a lowered text, without making the lowered copy: a name is
+// told from most others by its length alone.
+bool equalsLoweredCp1250(const QString& text, const QString& lowered);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include "database/Model.h"
 #include "database/Texty.h"
+#include "diary/okna/Denik.h"
 #include "planning/okna/Pas.h"
 #include "planning/UpravaNavazujiciho.h"
 #include "platform/Convert.h"
@@ -363,9 +364,10 @@ void SmazMistoZeSeznamu()
 
 void Tform1::PridejClick()
 {
-    // The diary tab adds a diary entry; that belongs to the diary, which is not here yet.
-    if (!Denik->isHidden())
+    if (!Denik->isHidden()) {
+        PridejDoDeniku(QString());
         return;
+    }
     PridejMisto(QString());
 }
 
@@ -373,14 +375,16 @@ void Tform1::OprevClick()
 {
     if (!Mista->isHidden())
         OpravMisto();
-    // On the diary tab the button edits the diary entry (the diary's own command).
+    else if (!Denik->isHidden())
+        OpravZaznamDeniku();
 }
 
 void Tform1::SmazClick()
 {
     if (!Mista->isHidden())
         SmazMistoZeSeznamu();
-    // On the diary tab the button deletes the diary entry (the diary's own command).
+    else if (!Denik->isHidden())
+        SmazZaznamDeniku();
 }
 
 void Tform1::ListMistaDblClick() { OpravMisto(); }

@@ -3,6 +3,7 @@
 // the main window, so they go with it and never keep the program running on their own.
 #include "database/okna/Databaze.h"
 #include "database/okna/Nacitani.h"
+#include "map/okna/Vysvetlivky.h"
 #include "output/Profil.h"
 #include "output/okna/Expo.h"
 #include "output/okna/Ozi.h"
@@ -39,7 +40,7 @@ bool VytvorFormulare(int dpi)
     About = new TAbout(form1);
     FStatistika = new TFStatistika(form1);
     FCekej = new TFCekej(form1);
-    //  FVysvetivky
+    FVysvetivky = new TFVysvetivky(form1);
     FNast = new TFNast(form1);
     FTvar = new TFTvar(form1);
     //  FDenikStat
@@ -57,6 +58,7 @@ void ZrusFormulare()
     FFaq = nullptr;
     FTvar = nullptr;
     FNast = nullptr;
+    FVysvetivky = nullptr;
     FCekej = nullptr;
     FStatistika = nullptr;
     About = nullptr;

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "art/Art.h"
+#include "diary/okna/Denik.h"
 #include "database/Oznameni.h"
 #include "output/okna/Profil.h"
 #include "planning/okna/Pas.h"
@@ -134,6 +135,7 @@ Tform1::Tform1(QWidget* parent) : QWidget(parent)
     vytvorStart();
     vytvorOvladaniPasu();
     vytvorPrikazyTras();
+    PripojDenik(*this);
 }
 
 void Tform1::SitVymazana() { CHledat->clear(); }

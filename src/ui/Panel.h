@@ -123,6 +123,7 @@ public:
     QAction* MItinerare = nullptr;
     QAction* MStatistiky = nullptr;
     QAction* MFAQ = nullptr;
+    QAction* MVysvetlivky = nullptr;
     QAction* MOProgramu = nullptr;
 
     // Tabs and their panels.
@@ -181,6 +182,14 @@ private:
     void vytvorSeznamy();
 public:
     // --- end shell ---
+
+    // --- diary ---
+    // The diary menu; "Uložit" is enabled only while the diary has unsaved changes.
+    QAction* MNovyDenik = nullptr;
+    QAction* MOtevriDenik = nullptr;
+    QAction* MUlozDenik = nullptr;
+    QAction* MUlozDenikJako = nullptr;
+    // --- end diary ---
 
     // --- strip ---
     // Context menus of the strip and of the two lists. A menu opens on a right-click only

@@ -8,6 +8,7 @@
 #include "art/Art.h"
 #include "database/okna/Databaze.h"
 #include "database/Texty.h"
+#include "map/okna/Vysvetlivky.h"
 #include "output/okna/Expo.h"
 #include "output/okna/Ozi.h"
 #include "output/okna/Stat.h"
@@ -70,6 +71,7 @@ void Tform1::vytvorMenu()
 
     PopNapoveda = new QMenu(this);
     MFAQ = polozka(PopNapoveda, QStringLiteral("Často kladené dotazy"), 2, [] { ZobrazFaq(); });
+    MVysvetlivky = polozka(PopNapoveda, QStringLiteral("Vysvětlivky"), -1, [] { ZobrazVysvetlivky(); });
     MOProgramu = polozka(PopNapoveda, QStringLiteral("O programu..."), 0, [] { ZobrazOProgramu(); });
 
     const std::tuple<Stitek**, const char*, int, QMenu*> popisky[] = {

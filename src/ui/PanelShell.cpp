@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "art/Art.h"
+#include "diary/okna/Denik.h"
 #include "planning/okna/Pas.h"
 #include "planning/Trasa.h"
 #include "planning/okna/Trasa.h"
@@ -155,6 +156,7 @@ void Tform1::vytvorShell()
     stiskni(TlPridej, TlPridej2, [this] { PridejClick(); });
     stiskni(TlOprav, TlOprav2, [this] { OprevClick(); });
     stiskni(TlSmaz, TlSmaz2, [this] { SmazClick(); });
+    stiskni(TlGrafy, TlGrafy2, [] { TlStatistikaClick(); });
     LSouborDeniku = stitekListy(this, QString(), 311, 248);
     LPristup = stitekListy(this, QStringLiteral("Přístup"), 248, 248);
     for (Stitek* s : {LSouborDeniku, LPristup}) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "database/Model.h"
+#include "diary/okna/Denik.h"
 #include "database/okna/Nacitani.h"
 #include "planning/okna/Hledej.h"
 #include "ui/Hlidej.h"
@@ -212,7 +213,9 @@ bool Tform1::FormCreate(int dpi)
     ImTrasa->picture().fill(BarvaPozadi);
     ImTrasa->update();
     NastavZvyrazneni(0, 0, 0, 0);
-    // The diary's label and load come here, with the diary.
+    ZobrazJmenoDeniku();
+    // A date that is no date stops the load with its error shown; the start goes on.
+    ui::Hlidej([] { NactiDenik(); });
 
     ImProfil->picture().fill(Qt::white);
     ImProfil->update();
@@ -243,8 +246,7 @@ bool Tform1::FormCloseQuery()
 {
     if (!UlozitZmenyTrasy())
         return false;
-    // The changed diary's question follows the route's, with the diary.
-    return true;
+    return UlozitZmenyDeniku();
 }
 
 void Tform1::FormClose()

@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "planning/Trasa.h"
 #include "platform/Files.h"
 
 namespace testsupport {
@@ -34,6 +35,19 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void retezMist(int n)
+{
+    VymazDatabazi();
+    BodyTrasy.clear();
+    for (int i = 1; i <= n; ++i) {
+        const QString nazev = QStringLiteral("M%1").arg(i);
+        misto(nazev, QString::number(200 + i), i % 40);
+        BodyTrasy.push_back(TBod{nazev});
+        if (i > 1)
+            cesta(QStringLiteral("M%1").arg(i - 1), nazev, QStringLiteral("1.25"));
+    }
 }
 
 TinyDisk::TinyDisk(int kilobytes) : dir_(QDir::tempPath() + "/brindel-disk-XXXXXX")

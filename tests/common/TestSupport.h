@@ -81,6 +81,10 @@ public:
 TUzel& misto(const QString& nazev, const QString& vyska, int typ = 1, const QString& pozn = QString());
 THrana& cesta(const QString& a, const QString& b, const QString& delka = QStringLiteral("1"));
 
+// A fresh network of n places "M1".."Mn" (elevation 200 + i, kind i % 40), each joined to the
+// one before by a 1.25 km path, and the route through all of them.
+void retezMist(int n);
+
 // A tiny file system of its own (a tmpfs mounted while the object lives), to see what a save
 // does on a full disk. Only root can mount: `available()` tells whether the test can run.
 class TinyDisk {

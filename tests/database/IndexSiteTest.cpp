@@ -4,8 +4,10 @@
 #include <iterator>
 #include <list>
 #include <random>
+#include <set>
 
 #include "database/Model.h"
+#include "platform/Cp1250.h"
 
 namespace {
 
@@ -30,6 +32,24 @@ std::vector<THrana*> linearHranyMista(const QString& n)
     std::vector<THrana*> out;
     for (THrana& h : Hrany)
         if (h.Uzel1 == n || h.Uzel2 == n)
+            out.push_back(&h);
+    return out;
+}
+
+TUzel* linearUzelBezVelikosti(const QString& n)
+{
+    for (TUzel& u : Uzly)
+        if (platform::lowerCp1250(u.Nazev) == platform::lowerCp1250(n))
+            return &u;
+    return nullptr;
+}
+
+std::vector<THrana*> linearHranyBezVelikosti(const QString& n)
+{
+    const QString maly = platform::lowerCp1250(n);
+    std::vector<THrana*> out;
+    for (THrana& h : Hrany)
+        if (platform::lowerCp1250(h.Uzel1) == maly || platform::lowerCp1250(h.Uzel2) == maly)
             out.push_back(&h);
     return out;
 }
@@ -94,6 +114,8 @@ protected:
             ASSERT_EQ(NajdiUzel(a), linearUzel(a)) << a.toStdString();
             const auto span = HranyMista(a);
             ASSERT_EQ(std::vector<THrana*>(span.begin(), span.end()), linearHranyMista(a)) << a.toStdString();
+            ASSERT_EQ(NajdiUzelBezVelikosti(a), linearUzelBezVelikosti(a)) << a.toStdString();
+            ASSERT_EQ(HranyMistaBezVelikosti(a), linearHranyBezVelikosti(a)) << a.toStdString();
             for (const QString& b : names)
                 ASSERT_EQ(NajdiHranu(a, b), linearHrana(a, b)) << a.toStdString() << " " << b.toStdString();
         }
@@ -307,11 +329,32 @@ TEST_F(UpravyIndexu, FollowsEachToldEditWithoutRebuilding)
         nactiSit();
         ASSERT_EQ(NajdiUzel(Uzly.back().Nazev), linearUzel(Uzly.back().Nazev));
         const std::uint64_t staveb = PocetStavebIndexu();
+        // The record of name changes, replayed onto the names at the start, gives the names now.
+        const ZmenyNazvuMist zacatek = DejZmenyNazvuMist();
+        std::multiset<QString> nazvy;
+        for (const TUzel& u : Uzly)
+            nazvy.insert(u.Nazev);
+        std::size_t prehrano = zacatek.zmeny.size();
         for (int krok = 0; krok < 150; ++krok) {
             upravNahodne();
             if (rng() % 4) {
                 SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << krok);
                 ASSERT_NO_FATAL_FAILURE(expectSameAsLinear());
+                const ZmenyNazvuMist z = DejZmenyNazvuMist();
+                ASSERT_EQ(z.stavba, zacatek.stavba);
+                for (; prehrano < z.zmeny.size(); ++prehrano) {
+                    const ZmenaNazvuMista& e = z.zmeny[prehrano];
+                    if (e.pridan) {
+                        nazvy.insert(e.nazev);
+                    } else {
+                        ASSERT_TRUE(nazvy.count(e.nazev)) << e.nazev.toStdString();
+                        nazvy.erase(nazvy.find(e.nazev));
+                    }
+                }
+                std::multiset<QString> ted;
+                for (const TUzel& u : Uzly)
+                    ted.insert(u.Nazev);
+                ASSERT_EQ(nazvy, ted);
             }
         }
         ASSERT_NO_FATAL_FAILURE(expectSameAsLinear());

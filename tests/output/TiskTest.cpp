@@ -22,19 +22,6 @@ protected:
         JmenoTrasy.clear();
     }
     void TearDown() override { SetUp(); }
-    // A chain of n places "M1".."Mn", 1.25 km apart, of kinds 1, 2, 3..., as the route.
-    static void Retez(int n)
-    {
-        VymazDatabazi();
-        BodyTrasy.clear();
-        for (int i = 1; i <= n; ++i) {
-            const QString nazev = QStringLiteral("M%1").arg(i);
-            testsupport::misto(nazev, QString::number(200 + i), i % 40);
-            BodyTrasy.push_back(TBod{nazev});
-            if (i > 1)
-                testsupport::cesta(QStringLiteral("M%1").arg(i - 1), nazev, QStringLiteral("1.25"));
-        }
-    }
 };
 
 TEST(StrankaTisku, PercentRoundsHalvesToEven)
@@ -49,7 +36,7 @@ TEST(StrankaTisku, PercentRoundsHalvesToEven)
 
 TEST_F(TiskTest, ItineraryRowsReadTheirPlacesWithDefaults)
 {
-    Retez(3);
+    testsupport::retezMist(3);
     Uzly.front().X = 18.5;
     Uzly.front().Y = 49.25;
     Uzly.front().Pozn = QStringLiteral("Nádraží");
@@ -73,7 +60,7 @@ TEST_F(TiskTest, ItineraryRowsReadTheirPlacesWithDefaults)
 // Page 1 holds 44 rows, every further page 45; no empty page ends the document.
 TEST_F(TiskTest, FurtherPagesStartWithTheHeaderAt3Percent)
 {
-    Retez(46);
+    testsupport::retezMist(46);
     const StrankaTisku s{1400, 1000};
     QImage obraz(s.sirka, s.vyska, QImage::Format_RGB32);
     obraz.fill(Qt::white);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <QStringList>
 #include <iconv.h>
 
 #include "platform/Cp1250.h"
@@ -45,4 +47,31 @@ TEST(Cp1250, CzechAndSlovakLettersAndMissingCharacters)
 TEST(Cp1250, LowerCasingCoversCodePageLetters)
 {
     EXPECT_EQ(lowerCp1250(QStringLiteral("ŽLUŤOUČKÝ ĽADOVÝ ŘÍP ŮĎŇ")), QStringLiteral("žluťoučký ľadový říp ůďň"));
+}
+
+// The comparison without a lowered copy must say exactly what lowering both would: for every
+// character of the basic plane against itself, its capital and its lowered form, and for the
+// texts whose lowering changes their length or that reach beyond the basic plane.
+TEST(Cp1250, ComparingWithALoweredTextAgreesWithLowering)
+{
+    const auto shoda = [](const QString& a, const QString& b) {
+        return equalsLoweredCp1250(a, lowerCp1250(b)) == (lowerCp1250(a) == lowerCp1250(b));
+    };
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        const QChar c(char16_t(u & 0xFFFF));
+        if (c.isSurrogate())
+            continue;
+        const QString s(c);
+        for (const QString& t : {s, s.toUpper(), s.toLower(), QStringLiteral("a"), QStringLiteral("x") + s})
+            ASSERT_TRUE(shoda(s, t) && shoda(t, s)) << int(u);
+    }
+    const QString deseret = QString::fromUtf8("\xF0\x90\x90\x80"); // U+10400, lowered U+10428
+    const QStringList texty = {"", "Tišnov", "TIŠNOV", "tišnov", "Tisnov", "Tišnova", "İstanbul", "istanbul",
+                               QString::fromUtf8("i\xCC\x87stanbul"), "İ", "i", deseret + "x",
+                               QString::fromUtf8("\xF0\x90\x90\xA8") + "X", deseret};
+    for (const QString& a : texty)
+        for (const QString& b : texty)
+            EXPECT_TRUE(shoda(a, b)) << a.toStdString() << " / " << b.toStdString();
+    EXPECT_TRUE(equalsLoweredCp1250(QStringLiteral("ŽĎÁR"), QStringLiteral("žďár")));
+    EXPECT_FALSE(equalsLoweredCp1250(QStringLiteral("ŽĎÁR"), QStringLiteral("žďar")));
 }

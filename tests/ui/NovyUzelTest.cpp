@@ -44,6 +44,8 @@
 #include "ui/NovyUzel.h"
 
 using platform::MsgResult;
+// The page, text and rich-text bounds the viewers are given.
+using namespace platform;
 
 namespace {
 

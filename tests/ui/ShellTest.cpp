@@ -229,9 +229,12 @@ TEST_F(Shell, MenuLabelOpensItsPopupJustBelowIt)
     QApplication::processEvents();
     const QRect ramec = okno->frameGeometry();
     const int titulekARamy = ramec.height() - okno->height();
-    for (Stitek* s : {okno->MOblast, okno->MTrasa, okno->MNapoveda}) {
+    for (Stitek* s : {okno->MOblast, okno->MTrasa, okno->MDenik, okno->MNapoveda}) {
         SCOPED_TRACE(s->text().toStdString());
-        QMenu* nabidka = s == okno->MOblast ? okno->PopOblast : s == okno->MTrasa ? okno->PopTrasa : okno->PopNapoveda;
+        QMenu* nabidka = s == okno->MOblast ? okno->PopOblast
+                         : s == okno->MTrasa ? okno->PopTrasa
+                         : s == okno->MDenik ? okno->PopDenik
+                                             : okno->PopNapoveda;
         QTest::mousePress(s, Qt::RightButton);
         ASSERT_TRUE(nabidka->isVisible());
         EXPECT_EQ(nabidka->pos(), QPoint(ramec.x() + s->x(), ramec.y() + titulekARamy + s->height()));
@@ -241,9 +244,6 @@ TEST_F(Shell, MenuLabelOpensItsPopupJustBelowIt)
     EXPECT_EQ(okno->MTrasa->pos(), QPoint(84, 0));
     EXPECT_EQ(okno->MNapoveda->pos(), QPoint(213, 0));
     EXPECT_EQ(barva(okno->MOblast), kNaDrevu);
-    // The diary's commands come later: its menu has no item yet and opens nothing.
-    QTest::mousePress(okno->MDenik, Qt::LeftButton);
-    EXPECT_FALSE(okno->PopDenik->isVisible());
 }
 
 TEST_F(Shell, RouteMenuReversesTheRoute)

@@ -14,6 +14,7 @@
 #include "database/KatalogOblasti.h"
 #include "database/Model.h"
 #include "database/okna/Nacitani.h"
+#include "diary/okna/Denik.h"
 #include "database/Texty.h"
 #include "planning/Hledej.h"
 #include "planning/okna/Hledej.h"
@@ -202,7 +203,9 @@ void TFOblast::OtevritOblast()
 
     if (ZmenaUzlu || ZmenaHran)
         ulozOtevrenouOblast();
-    // The diary file is written here on every switch, changed or not, once the diary exists.
+    // The diary file is written on every switch, changed or not. A diary that cannot be
+    // written does not stop the switch: its error is shown and its rows stay in the list.
+    ui::Hlidej([] { UlozDenik(); });
 
     JmenoOblasti = oblast;
     NovaTrasa();

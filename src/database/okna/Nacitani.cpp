@@ -31,6 +31,9 @@ void NactiOblast()
         if (form1 && form1->LEdit)
             form1->PrepniZalozku(form1->LEdit);
         NaplnStarty();
+        // The lookup index and the search combo's sorted names are made here, behind the
+        // loading window, rather than at the first route's start.
+        PripravHledani();
     }
 }
 

@@ -7,6 +7,8 @@
 void KresliTrasu(int first, int last);
 void KresliPokracovani(int x);
 void NaplnStarty();
+// Sorts the names of the search combo ahead of its first showing, while the region loads.
+void PripravHledani();
 void ZvyrazniObdelnik(int left, int top, int right, int bottom);
 void NastavListu();
 

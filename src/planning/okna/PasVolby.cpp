@@ -3,10 +3,12 @@
 // new-place and search choices with the search combo; and the start panel of an empty route.
 #include "planning/okna/Pas.h"
 
+#include <QAbstractListModel>
 #include <QCollatorSortKey>
 #include <QIcon>
 #include <QPixmap>
 #include <algorithm>
+#include <climits>
 
 #include "planning/okna/PasPlatno.h"
 #include "planning/okna/Trasa.h"
@@ -45,20 +47,200 @@ QString stoupaniK(const TUzel* soused, const TUzel* posledni, const QString& jed
     return TextStoupani(VyskaProStoupani(soused->Vyska) - VyskaProStoupani(posledni->Vyska)) + jednotka;
 }
 
+// The search combo's items: the prompt, then the name of every place except those named like
+// the route's last point when it was filled, in Czech order. The sorted list stays alive between
+// fills and follows the edits of the names (the model's record of them) and the change of the
+// last point by a few binary searches, so that a refill does not sort every name again.
+class NazvyHledani : public QAbstractListModel {
+public:
+    explicit NazvyHledani(QObject* rodic) : QAbstractListModel(rodic) {}
+
+    int rowCount(const QModelIndex& rodic = {}) const override
+    {
+        return rodic.isValid() || !zobrazeno_ ? 0 : int(radky_.size());
+    }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (!i.isValid() || i.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return radky_[i.row()];
+    }
+    // The combo's clear(): the items and everything they were made from go.
+    bool removeRows(int od, int pocet, const QModelIndex& rodic = {}) override
+    {
+        if (rodic.isValid() || od < 0 || pocet < 0 || od + pocet > rowCount())
+            return false;
+        beginResetModel();
+        radky_.clear();
+        zobrazeno_ = false;
+        endResetModel();
+        return true;
+    }
+
+    // Sorted whole ahead of the first showing (when the region has been loaded); the items stay
+    // empty until then.
+    void priprav()
+    {
+        if (!zobrazeno_)
+            naplnVse(nullptr);
+    }
+
+    // The items for a route whose last point is named posledni, from the list kept when it can
+    // follow, sorted whole otherwise.
+    void napln(const QString& posledni)
+    {
+        if (radky_.isEmpty() || vyzva_ != vyzva() || !dohon() || !vynechej(posledni))
+            naplnVse(&posledni);
+        if (!zobrazeno_) {
+            beginResetModel();
+            zobrazeno_ = true;
+            endResetModel();
+        }
+    }
+
+private:
+    static QString vyzva() { return QStringLiteral(" ") + DejText(Texty::ZvolMisto); }
+
+    void naplnVse(const QString* vynechat)
+    {
+        const ZmenyNazvuMist z = DejZmenyNazvuMist();
+        vyzva_ = vyzva();
+        QStringList nazvy;
+        nazvy.reserve(qsizetype(Uzly.size()) + 1);
+        nazvy << vyzva_;
+        vynechat_ = vynechat != nullptr;
+        vynechany_ = vynechat ? *vynechat : QString();
+        vynechanych_ = 0;
+        for (const TUzel& u : Uzly)
+            if (!vynechat_ || u.Nazev != vynechany_)
+                nazvy << u.Nazev;
+            else
+                ++vynechanych_;
+        platform::ListView::sortTexts(nazvy);
+        beginResetModel();
+        radky_ = std::move(nazvy);
+        endResetModel();
+        stavba_ = z.stavba;
+        zmen_ = z.zmeny.size();
+    }
+
+    // The run of items that sort equal to the text. Distinct texts in one run would stand in
+    // the order of their places in the list, which the kept list does not know: false then.
+    bool rovne(const QString& text, qsizetype& od, qsizetype& po) const
+    {
+        const QCollator& c = platform::ListView::collator();
+        const auto mensi = [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; };
+        const auto dolni = std::lower_bound(radky_.begin(), radky_.end(), text, mensi);
+        const auto horni = std::upper_bound(dolni, radky_.end(), text, mensi);
+        od = dolni - radky_.begin();
+        po = horni - radky_.begin();
+        return std::all_of(dolni, horni, [&text](const QString& r) { return r == text; });
+    }
+
+    bool vloz(const QString& nazev, int kolik)
+    {
+        if (kolik <= 0)
+            return true;
+        if (vynechat_ && nazev == vynechany_) {
+            vynechanych_ += kolik;
+            return true;
+        }
+        qsizetype od = 0, po = 0;
+        if (!rovne(nazev, od, po))
+            return false;
+        if (zobrazeno_)
+            beginInsertRows({}, int(po), int(po) + kolik - 1);
+        radky_.insert(po, kolik, nazev);
+        if (zobrazeno_)
+            endInsertRows();
+        return true;
+    }
+
+    // Removes up to kolik items of the text, the prompt kept; how many went.
+    int odeber(const QString& nazev, int kolik)
+    {
+        qsizetype od = 0, po = 0;
+        if (!rovne(nazev, od, po))
+            return -1;
+        const int vsech = int(po - od) - (nazev == vyzva_ ? 1 : 0);
+        const int pryc = std::min(kolik, vsech);
+        if (pryc <= 0)
+            return 0;
+        if (zobrazeno_)
+            beginRemoveRows({}, int(od), int(od) + pryc - 1);
+        radky_.remove(od, pryc);
+        if (zobrazeno_)
+            endRemoveRows();
+        return pryc;
+    }
+
+    // The edits of the names since the list was last brought up to date.
+    bool dohon()
+    {
+        const ZmenyNazvuMist z = DejZmenyNazvuMist();
+        if (z.stavba != stavba_ || z.zmeny.size() < zmen_)
+            return false;
+        for (std::size_t i = zmen_; i < z.zmeny.size(); ++i) {
+            const ZmenaNazvuMista& e = z.zmeny[i];
+            if (e.pridan) {
+                if (!vloz(e.nazev, 1))
+                    return false;
+            } else if (vynechat_ && e.nazev == vynechany_) {
+                if (vynechanych_ == 0)
+                    return false;
+                --vynechanych_;
+            } else if (odeber(e.nazev, 1) != 1) {
+                return false;
+            }
+        }
+        zmen_ = z.zmeny.size();
+        return true;
+    }
+
+    bool vynechej(const QString& posledni)
+    {
+        if (vynechat_ && posledni == vynechany_)
+            return true;
+        const int zpet = vynechanych_;
+        vynechat_ = false;
+        vynechanych_ = 0;
+        if (!vloz(vynechany_, zpet))
+            return false;
+        const int pryc = odeber(posledni, INT_MAX);
+        if (pryc < 0)
+            return false;
+        vynechat_ = true;
+        vynechany_ = posledni;
+        vynechanych_ = pryc;
+        return true;
+    }
+
+    QStringList radky_;
+    bool zobrazeno_ = false;
+    QString vyzva_;
+    bool vynechat_ = false;
+    QString vynechany_;
+    int vynechanych_ = 0; // places of that name left out
+    std::uint64_t stavba_ = 0;
+    std::size_t zmen_ = 0;
+};
+
+NazvyHledani& nazvyHledani()
+{
+    QComboBox* combo = form1->CHledat;
+    if (auto* m = dynamic_cast<NazvyHledani*>(combo->model()))
+        return *m;
+    auto* m = new NazvyHledani(combo);
+    combo->setModel(m);
+    return *m;
+}
+
 void naplnHledani(const QString& posledni)
 {
     QComboBox* combo = form1->CHledat;
     if (combo->count() > 0 && !ZmenaUzlu)
         return;
-    QStringList nazvy;
-    nazvy.reserve(qsizetype(Uzly.size()) + 1);
-    nazvy << QStringLiteral(" ") + DejText(Texty::ZvolMisto);
-    for (const TUzel& u : Uzly)
-        if (u.Nazev != posledni)
-            nazvy << u.Nazev;
-    platform::ListView::sortTexts(nazvy);
-    combo->clear();
-    combo->addItems(nazvy);
+    nazvyHledani().napln(posledni);
     combo->setCurrentIndex(0);
 }
 
@@ -212,4 +394,10 @@ void NaplnStarty()
     }
     if (!f.Trasa->isHidden())
         f.EStart->setFocus();
+}
+
+void PripravHledani()
+{
+    if (form1)
+        nazvyHledani().priprav();
 }

@@ -90,17 +90,25 @@ std::vector<qsizetype> collationOrder(const QStringList& texts)
 
 // ---- ListView ----
 
+namespace {
+// Both kinds of list look and select alike: report rows, one row at a time, no tree.
+void nastavVzhled(QTreeView& v)
+{
+    v.setRootIsDecorated(false);
+    v.setItemsExpandable(false);
+    v.setUniformRowHeights(true);
+    v.setSelectionMode(QAbstractItemView::SingleSelection);
+    v.setSelectionBehavior(QAbstractItemView::SelectRows);
+    v.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    v.setAllColumnsShowFocus(true);
+    v.setIndentation(0);
+}
+} // namespace
+
 ListView::ListView(QWidget* parent) : QTreeWidget(parent)
 {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setAllColumnsShowFocus(true);
-    setIndentation(0);
+    nastavVzhled(*this);
 }
 
 ListView::~ListView() { qDeleteAll(pending_); }
@@ -404,15 +412,7 @@ struct RowListView::Place {
 RowListView::RowListView(QWidget* parent) : QTreeView(parent), model_(new Model(*this))
 {
     setModel(model_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setAllColumnsShowFocus(true);
-    setIndentation(0);
+    nastavVzhled(*this);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit rowClicked(i.row()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!quiet_)

@@ -34,19 +34,6 @@ protected:
         SetUp();
         platform::setMessageResponder(nullptr);
     }
-    // A chain of n places "M1".."Mn", 1.25 km apart, of kinds 1, 2, 3..., as the route.
-    static void Retez(int n)
-    {
-        VymazDatabazi();
-        BodyTrasy.clear();
-        for (int i = 1; i <= n; ++i) {
-            const QString nazev = QStringLiteral("M%1").arg(i);
-            testsupport::misto(nazev, QString::number(200 + i), i % 40);
-            BodyTrasy.push_back(TBod{nazev});
-            if (i > 1)
-                testsupport::cesta(QStringLiteral("M%1").arg(i - 1), nazev, QStringLiteral("1.25"));
-        }
-    }
 
     QTemporaryDir slozka;
     QString Pdf(const char* nazev) const { return slozka.filePath(QString::fromLatin1(nazev) + ".pdf"); }
@@ -82,7 +69,7 @@ TEST_F(TiskTest, ItineraryNeedsAsManyLandscapePagesAsItsRows)
     const std::vector<std::pair<int, int>> cases = {{1, 1}, {44, 1}, {45, 2}, {89, 2}, {90, 3}};
     for (auto [bodu, stranek] : cases) {
         SCOPED_TRACE(bodu);
-        Retez(bodu);
+        testsupport::retezMist(bodu);
         const QString soubor = Pdf("itinerar");
         auto p = Tiskarna(soubor);
         TiskniItinerar(*p);
@@ -96,7 +83,7 @@ TEST_F(TiskTest, ItineraryNeedsAsManyLandscapePagesAsItsRows)
 // Where the rows stand on each page, drawn onto pictures instead of paper.
 TEST_F(TiskTest, ProfileAndStatisticsPrintOneLandscapePageEach)
 {
-    Retez(3);
+    testsupport::retezMist(3);
     JmenoTrasy = QStringLiteral("Okruh");
     ASSERT_TRUE(StatistikaTrasy());
     const std::vector<std::pair<const char*, std::function<void(QPrinter&)>>> ulohy = {
@@ -120,7 +107,7 @@ TEST_F(TiskTest, ProfileAndStatisticsPrintOneLandscapePageEach)
 
 TEST_F(TiskTest, TextThatIsNoNumberStopsTheJobBeforeItStarts)
 {
-    Retez(3);
+    testsupport::retezMist(3);
     Hrany.back().Delka = QStringLiteral("1,25");
     auto p = Tiskarna(Pdf("itinerar"));
     EXPECT_THROW(TiskniItinerar(*p), platform::BrindelError);
@@ -146,7 +133,7 @@ TEST_F(TiskTest, MenuCommandsNeedARoute)
 
     MProfiluClick();
     MItinerareClick();
-    Retez(1);
+    testsupport::retezMist(1);
     MStatistikyClick();
     EXPECT_EQ(zpravy, (std::vector<QString>{
                           "Není vytvořena nebo otevřena žádná trasa.",

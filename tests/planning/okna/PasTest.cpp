@@ -2,7 +2,10 @@
 // scroll thumb, on a main window made for each test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "database/Oznameni.h"
 #include "database/Model.h"
@@ -13,6 +16,7 @@
 #include "planning/okna/Trasa.h"
 #include "platform/Canvas.h"
 #include "platform/Error.h"
+#include "platform/okna/ListView.h"
 #include "ui/Panel.h"
 
 namespace {
@@ -466,6 +470,79 @@ TEST_F(PasTest, SearchComboKeepsTheOldLastPointUntilThePlacesChange)
     PrekresliTrasu();
     EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P2")), -1);
     EXPECT_EQ(form1->CHledat->findText(QStringLiteral("P3")), 2);
+}
+
+// The combo follows the edits of the names and the change of the last point by updates of the
+// names involved; whatever they were, its items must be those a fill from nothing gives.
+TEST_F(PasTest, SearchComboFollowsEditsAsAFreshFillWould)
+{
+    for (const char* n : {"Žďár", "Adamov", "adamov", "Čeladná", "Brno", "Chrudim", "Cheb", "Brno", "Hranice"})
+        misto(QString::fromUtf8(n), "300");
+    PridejBod(QStringLiteral("Brno"));
+    PrekresliTrasu();
+    const auto cerstve = [] {
+        QStringList nazvy{QStringLiteral(" zvol místo a <Enter>")};
+        for (const TUzel& u : Uzly)
+            if (u.Nazev != PosledniBod()->Nazev)
+                nazvy << u.Nazev;
+        platform::ListView::sortTexts(nazvy);
+        return nazvy;
+    };
+    const auto polozky = [] {
+        QStringList p;
+        for (int i = 0; i < form1->CHledat->count(); ++i)
+            p << form1->CHledat->itemText(i);
+        return p;
+    };
+    const auto najdi = [](const char* n) {
+        return std::find_if(Uzly.begin(), Uzly.end(), [n](const TUzel& u) { return u.Nazev == QString::fromUtf8(n); });
+    };
+    const auto pridej = [](const char* n, bool naZacatek) {
+        TUzel& u = naZacatek ? Uzly.emplace_front() : Uzly.emplace_back();
+        u.Nazev = QString::fromUtf8(n);
+        UzelPridan(u);
+    };
+    const auto prejmenuj = [&najdi](const char* z, const char* na) {
+        TUzel& u = *najdi(z);
+        const QString stary = std::exchange(u.Nazev, QString::fromUtf8(na));
+        UzelPrejmenovan(u, stary);
+    };
+    const auto odeber = [&najdi](const char* n) {
+        const auto it = najdi(n);
+        PredOdebranimUzlu(*it);
+        Uzly.erase(it);
+    };
+    ASSERT_EQ(polozky(), cerstve());
+    const std::vector<std::pair<const char*, std::function<void()>>> kroky = {
+        {"a place at the head", [&] { pridej("Hodonín", true); }},
+        {"one named like the last point, at the tail", [&] { pridej("Brno", false); }},
+        {"a rename", [&] { prejmenuj("Adamov", "Žatec"); }},
+        {"a rename of letter case only", [&] { prejmenuj("Chrudim", "CHRUDIM"); }},
+        {"a rename onto the last point's name", [&] { prejmenuj("Hranice", "Brno"); }},
+        {"a rename away from the last point's name", [&] { prejmenuj("Brno", "Aš"); }},
+        {"a removal", [&] { odeber("Čeladná"); }},
+        {"a removal of one named like the last point", [&] { odeber("Brno"); }},
+        {"a new last point", [] { PridejBod(QStringLiteral("Cheb")); }},
+        {"a place like the old last point", [&] { pridej("Brno", true); }},
+        {"several edits at once", [&] {
+             odeber("Žďár");
+             pridej("Žďár", false);
+             prejmenuj("adamov", "Adamov");
+             pridej("Cheb", true);
+         }},
+    };
+    for (const auto& [co, krok] : kroky) {
+        krok();
+        ZmenaUzlu = true;
+        PrekresliTrasu();
+        EXPECT_EQ(polozky(), cerstve()) << co;
+        EXPECT_EQ(form1->CHledat->currentIndex(), 0) << co;
+    }
+    // An edit the index is not told of shows as a rebuild, and the combo is filled anew.
+    Uzly.back().Nazev = QStringLiteral("Bez ohlášení");
+    SitZmenena();
+    PrekresliTrasu();
+    EXPECT_EQ(polozky(), cerstve());
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+#include "diary/Denik.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/DateFormat.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+
+namespace {
+
+const QString kZaklad = QStringLiteral("Zaklad");
+const QString kPocet = QStringLiteral("Pocet");
+// The keys of an entry section in the order they are written, with their sub-items.
+struct KlicSekce {
+    const char* nazev;
+    int sloupec;
+};
+constexpr KlicSekce kKlice[] = {{"Datum", DenikDatum}, {"Oblast", DenikOblast}, {"Trasa", DenikTrasa},
+                                {"Delka", DenikDelka},  {"AVS", DenikAVS},       {"Pozn", DenikPozn},
+                                {"Text", DenikText}};
+constexpr qsizetype kDelkaHodnoty = 255;
+
+[[noreturn]] void neniDatum(const QString& datum)
+{
+    throw platform::BrindelError(QStringLiteral("'%1' není platné datum.").arg(datum.left(100)));
+}
+
+// One number of a date: up to four digits.
+bool cislo(QStringView text, int& hodnota)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return false;
+    hodnota = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        hodnota = hodnota * 10 + (c.unicode() - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList SloupceZaznamu(const QString& datum, const QString& oblast, const QString& trasa, const QString& delka,
+                           const QString& avs, const QString& pozn, const QString& text)
+{
+    return {datum, oblast, trasa, delka, avs, text.isEmpty() ? QStringLiteral("ne") : QStringLiteral("ano"), pozn, text};
+}
+
+int DenZData(const QString& datum)
+{
+    // Day, month and year in the order of the short date format, split at its separator. As
+    // the platform read dates: blanks around the text, one or two digits where the format
+    // has one, a year of two digits in the current century, and no year for the current one.
+    const QString format = platform::ShortDateFormat();
+    const QChar oddelovac = QLatin1Char('.');
+    const QString text = datum.trimmed();
+    const QList<QStringView> casti = QStringView(text).split(oddelovac);
+    const int denPoradi = int(format.indexOf(QLatin1Char('d')));
+    const int mesicPoradi = int(format.indexOf(QLatin1Char('M')));
+    const int rokPoradi = int(format.indexOf(QLatin1Char('y')));
+    if (text.isEmpty() || casti.size() < 2 || casti.size() > 3)
+        neniDatum(datum);
+    // The parts stand in the order of the letters in the format.
+    std::vector<std::pair<int, int>> poradi = {{denPoradi, 0}, {mesicPoradi, 1}, {rokPoradi, 2}};
+    std::sort(poradi.begin(), poradi.end());
+    int hodnoty[3] = {0, 0, -1};
+    int rokCifer = 0;
+    int i = 0;
+    for (const auto& [pozice, co] : poradi) {
+        if (i >= casti.size())
+            break;
+        if (!cislo(casti[i].trimmed(), hodnoty[co]))
+            neniDatum(datum);
+        if (co == 2)
+            rokCifer = int(casti[i].trimmed().size());
+        ++i;
+    }
+    const int dnes = QDate::currentDate().year();
+    int rok = hodnoty[2];
+    if (rok < 0)
+        rok = dnes;
+    else if (rokCifer <= 2)
+        rok += dnes / 100 * 100;
+    const QDate d(rok, hodnoty[1], hodnoty[0]);
+    if (!d.isValid() || rok < 1 || rok > 9999)
+        neniDatum(datum);
+    return int(QDate(1899, 12, 30).daysTo(d));
+}
+
+QString KlicDne(int den)
+{
+    // The day number as a real in scientific notation with 15 significant digits; every
+    // date between 18.5.1927 and 13.10.2173 shares the exponent 4, so the text order is the
+    // date order there.
+    const QString vedecky = QString::number(std::abs(double(den)), 'e', 14); // "3.85040000000000e+04"
+    const qsizetype e = vedecky.indexOf(QLatin1Char('e'));
+    const QString mantisa = vedecky.left(e);
+    const QChar znamenko = vedecky.at(e + 1);
+    const QString exponent = vedecky.mid(e + 2).rightJustified(4, QLatin1Char('0'));
+    return (den < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + mantisa + QLatin1Char('E') + znamenko + exponent;
+}
+
+QString DoplnCislo(const QString& text)
+{
+    const qsizetype tecka = text.indexOf(QLatin1Char('.'));
+    const qsizetype pred = tecka < 0 ? text.size() : tecka;
+    return pred >= 4 ? text : QString(4 - pred, QLatin1Char(' ')) + text;
+}
+
+QString KlicRazeniDeniku(const QStringList& sloupce, int klic)
+{
+    const QString text = klic >= 0 && klic < sloupce.size() ? sloupce.at(klic) : QString();
+    switch (klic) {
+    case DenikDatum:
+        return KlicDne(DenZData(text));
+    case DenikDelka:
+    case DenikAVS:
+        return DoplnCislo(text);
+    default:
+        return text;
+    }
+}
+
+NactenyDenik CtiDenik(const platform::IniStore& ini, int klic)
+{
+    NactenyDenik vysledek;
+    const int pocet = std::max(0, ini.readInteger(kZaklad, kPocet, 0));
+    // Missing entry sections within the count read as empty rides, as the file says; a count
+    // far beyond the file's last entry does not make rows without end.
+    int posledni = 0;
+    ini.forEachSection([&](QStringView nazev) {
+        bool ok = false;
+        const int n = nazev.toInt(&ok);
+        if (ok && n > posledni && nazev == QString::number(n))
+            posledni = n;
+    });
+    const int n = std::min<qint64>(pocet, qint64(posledni) + kPrazdnychRadkuNavic);
+    vysledek.Radky.reserve(std::size_t(std::min(n, posledni + 1)));
+    for (int i = 1; i <= n; ++i) {
+        const QString sekce = QString::number(i);
+        const auto cti = [&](const char* k) { return ini.readString(sekce, QString::fromLatin1(k), QString()); };
+        RadekDeniku r;
+        r.Sloupce = SloupceZaznamu(cti("Datum"), cti("Oblast"), cti("Trasa"), cti("Delka"), cti("AVS"), cti("Pozn"),
+                                   cti("Text"));
+        try {
+            r.Klic = KlicRazeniDeniku(r.Sloupce, klic);
+        } catch (const platform::BrindelError& chyba) {
+            vysledek.Chyba = chyba.message();
+            vysledek.Radky.push_back(std::move(r));
+            break;
+        }
+        vysledek.Radky.push_back(std::move(r));
+    }
+    return vysledek;
+}
+
+void ZapisDenik(platform::IniStore& ini, const std::vector<QStringList>& radky)
+{
+    ini.writeInteger(kZaklad, kPocet, int(radky.size()));
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        const QString sekce = QString::number(i + 1);
+        const QStringList& r = radky[i];
+        for (const KlicSekce& k : kKlice)
+            ini.writeString(sekce, QString::fromLatin1(k.nazev), r.value(k.sloupec).left(kDelkaHodnoty));
+    }
+}
+
+void UlozDenikDoSouboru(const QString& soubor, const std::vector<QStringList>& radky)
+{
+    platform::IniStore ini(soubor);
+    ZapisDenik(ini, radky);
+    ini.save();
+}
+
+QString CestaDeniku(const QString& denikSoubor)
+{
+    if (denikSoubor.isEmpty() || !QFileInfo(denikSoubor).isRelative())
+        return denikSoubor;
+    return platform::AdresarProgramu() + denikSoubor;
+}
+
+QString JmenoSouboruDeniku(const QString& cesta)
+{
+    const qsizetype lomitko = std::max(cesta.lastIndexOf(QLatin1Char('/')), cesta.lastIndexOf(QLatin1Char('\\')));
+    return cesta.mid(lomitko + 1);
+}
+
+QString JmenoUlozenehoDeniku(const QString& zvolene)
+{
+    const QString konec = zvolene.right(4).toLower();
+    if (konec == QLatin1String(".dat") || konec == QLatin1String(".dnk"))
+        return zvolene;
+    return zvolene + QStringLiteral(".dnk");
+}

@@ -1,0 +1,341 @@
+#include "diary/okna/Denik.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <optional>
+
+#include "database/Model.h"
+#include "diary/Denik.h"
+#include "planning/Trasa.h"
+#include "planning/okna/TrasaSoub.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/Messages.h"
+#include "ui/Hlidej.h"
+#include "ui/Panel.h"
+#include "ui/Start.h"
+#include "ui/Stitek.h"
+
+namespace {
+
+QPointer<QFileDialog> otevri;
+QPointer<QFileDialog> ulozJako;
+
+const QString kFiltr = QStringLiteral("Soubor deníku (*.dnk denik.dat)");
+
+QFileDialog* dialog(QPointer<QFileDialog>& d, QWidget* rodic, const QString& titulek, bool ulozit)
+{
+    if (!d) {
+        d = new QFileDialog(rodic ? rodic : static_cast<QWidget*>(form1));
+        d->setWindowTitle(titulek);
+        d->setAcceptMode(ulozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        d->setFileMode(QFileDialog::AnyFile);
+        // The program asks about an existing or a missing file itself.
+        d->setOption(QFileDialog::DontConfirmOverwrite);
+        d->setNameFilters({kFiltr});
+        d->setDirectory(platform::AdresarProgramu());
+    }
+    return d;
+}
+
+platform::ListView* seznam() { return form1 ? form1->ListDenik : nullptr; }
+
+QStringList sloupce(const QTreeWidgetItem& radek)
+{
+    QStringList s;
+    s.reserve(PocetSloupcuDeniku);
+    for (int i = 0; i < PocetSloupcuDeniku; ++i)
+        s.append(radek.text(i + 1));
+    return s;
+}
+
+void zarovnej(QTreeWidgetItem* radek)
+{
+    radek->setTextAlignment(DenikDelka + 1, Qt::AlignRight | Qt::AlignVCenter);
+    radek->setTextAlignment(DenikAVS + 1, Qt::AlignRight | Qt::AlignVCenter);
+    radek->setTextAlignment(DenikTxt + 1, Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void prepniNaDenik()
+{
+    form1->PrepniZalozku(form1->LDenik);
+}
+
+// The rows of the list in display order.
+std::vector<QStringList> radkySeznamu()
+{
+    std::vector<QStringList> radky;
+    platform::ListView* s = seznam();
+    radky.reserve(std::size_t(s->topLevelItemCount()));
+    for (int i = 0; i < s->topLevelItemCount(); ++i)
+        radky.push_back(sloupce(*s->topLevelItem(i)));
+    return radky;
+}
+
+} // namespace
+
+QString SouborDeniku() { return CestaDeniku(DenikSoubor); }
+
+void ZobrazJmenoDeniku()
+{
+    if (form1) {
+        form1->LSouborDeniku->setText(JmenoSouboruDeniku(DenikSoubor));
+        form1->LSouborDeniku->adjustSize();
+    }
+}
+
+bool DenikZmenen() { return form1 && form1->MUlozDenik->isEnabled(); }
+void NastavZmenuDeniku(bool zmenen)
+{
+    if (form1)
+        form1->MUlozDenik->setEnabled(zmenen);
+}
+
+QString KlicRazeniDeniku(const QTreeWidgetItem& radek) { return KlicRazeniDeniku(sloupce(radek), ListDenikKlic); }
+
+QTreeWidgetItem* PridejRadekDeniku(const QStringList& s)
+{
+    // The key is made from the columns, so it is set once they are in place.
+    QTreeWidgetItem* radek = seznam()->addRow(QString(), s);
+    zarovnej(radek);
+    radek->setText(0, KlicRazeniDeniku(s, ListDenikKlic));
+    seznam()->sortRows();
+    return radek;
+}
+
+void NactiDenik()
+{
+    platform::ListView* s = seznam();
+    if (!s)
+        return;
+    s->clearRows();
+    NactenyDenik denik;
+    {
+        const platform::IniStore ini(SouborDeniku());
+        denik = CtiDenik(ini, ListDenikKlic);
+    }
+    s->beginUpdate();
+    for (const RadekDeniku& r : denik.Radky)
+        zarovnej(s->addRow(r.Klic, r.Sloupce));
+    s->endUpdate();
+    if (!denik.Chyba.isEmpty())
+        throw platform::BrindelError(denik.Chyba);
+}
+
+void UlozDenik()
+{
+    if (seznam())
+        UlozDenikDoSouboru(SouborDeniku(), radkySeznamu());
+}
+
+bool UlozitZmenyDeniku()
+{
+    if (!DenikZmenen())
+        return true;
+    const platform::MsgResult odpoved = platform::DotazAnoNeStorno(
+        QStringLiteral("Deník byl \"") + JmenoSouboruDeniku(DenikSoubor) + QStringLiteral("\" pozměněn.\r\rPřejete si změny uložit?"));
+    if (odpoved == platform::MsgResult::Cancel)
+        return false;
+    if (odpoved == platform::MsgResult::Yes)
+        UlozDenik(); // a failed write throws: the action does not go on
+    return true;
+}
+
+QFileDialog* OtevriDenik(QWidget* rodic) { return dialog(otevri, rodic, QStringLiteral("Otevřít deník"), false); }
+QFileDialog* UlozDenikJako(QWidget* rodic) { return dialog(ulozJako, rodic, QStringLiteral("Uložit deník jako"), true); }
+
+void ZapomenDialogyDeniku()
+{
+    delete otevri.data();
+    delete ulozJako.data();
+    otevri = nullptr;
+    ulozJako = nullptr;
+}
+
+void MNovyDenikClick()
+{
+    if (!UlozitZmenyDeniku())
+        return;
+    NastavZmenuDeniku(false);
+    DenikSoubor = platform::AdresarProgramu() + QStringLiteral("Nový.dnk");
+    ZobrazJmenoDeniku();
+    seznam()->clearRows();
+    prepniNaDenik();
+}
+
+void MOtevriDenikClick()
+{
+    if (!UlozitZmenyDeniku())
+        return;
+    NastavZmenuDeniku(false);
+    QFileDialog* d = OtevriDenik();
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
+        return;
+    const QString soubor = d->selectedFiles().constFirst();
+    if (!QFileInfo(soubor).isFile()) {
+        platform::Informace(QStringLiteral("Zadaný soubor deníku neexistuje."));
+        return;
+    }
+    DenikSoubor = soubor;
+    ZobrazJmenoDeniku();
+    // The tab shows the diary also when a date in it stops the load.
+    ui::Hlidej([] { NactiDenik(); });
+    prepniNaDenik();
+}
+
+void MUlozDenikClick()
+{
+    UlozDenik();
+    NastavZmenuDeniku(false);
+}
+
+void MUlozDenikJakoClick()
+{
+    QFileDialog* d = UlozDenikJako();
+    d->selectFile(QString());
+    QString zvolene;
+    for (;;) {
+        if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
+            return;
+        zvolene = d->selectedFiles().constFirst();
+        if (!QFileInfo::exists(zvolene))
+            break;
+        const platform::MsgResult odpoved = platform::DotazAnoNe(QStringLiteral("Zadaný soubor deníku \"") +
+                                                                 JmenoSouboruDeniku(zvolene) +
+                                                                 QStringLiteral("\" již existuje.\r\rPřejete si jej nahradit?"));
+        if (odpoved == platform::MsgResult::Yes)
+            break;
+        d->selectFile(zvolene);
+    }
+    const QString predtim = DenikSoubor;
+    DenikSoubor = JmenoUlozenehoDeniku(zvolene);
+    try {
+        UlozDenik();
+    } catch (...) {
+        // Nothing was written: the diary stays the one it was, changed as it was.
+        DenikSoubor = predtim;
+        throw;
+    }
+    ZobrazJmenoDeniku();
+    NastavZmenuDeniku(false);
+}
+
+void ListDenikClick()
+{
+    platform::ListView* s = seznam();
+    const int i = s ? s->selectedRow() : -1;
+    if (i < 0)
+        return;
+    const QTreeWidgetItem* radek = s->topLevelItem(i);
+    const QString trasa = radek->text(DenikTrasa + 1);
+    if (trasa == JmenoTrasy && !form1->MUlozit->isEnabled())
+        return;
+    if (radek->text(DenikOblast + 1) != JmenoOblasti)
+        return;
+    if (UlozitZmenyTrasy())
+        OtevriTrasu(trasa);
+}
+
+void ListDenikKeyUp(int klavesa)
+{
+    switch (klavesa) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        ListDenikClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void ListDenikColumnClick(int sloupec)
+{
+    ListDenikKlic = std::uint8_t(sloupec <= 0 ? 0 : sloupec - 1);
+    // A date that is no date stops the re-keying at its row; the rows keep the keys made
+    // so far and the list stays in its order until the next click.
+    std::optional<platform::BrindelError> chyba;
+    seznam()->setCaptions([&chyba](const QTreeWidgetItem& radek) {
+        if (chyba)
+            return radek.text(0);
+        try {
+            return KlicRazeniDeniku(radek);
+        } catch (const platform::BrindelError& e) {
+            chyba = e;
+            return QString();
+        }
+    });
+    if (chyba)
+        throw *chyba;
+}
+
+void SmazZaznamDeniku()
+{
+    platform::ListView* s = seznam();
+    const int i = s->selectedRow();
+    if (i < 0)
+        return;
+    if (platform::DotazAnoNe(QStringLiteral("Skutečně si přejete odstranit tento záznam z deníku?")) != platform::MsgResult::Yes)
+        return;
+    NastavZmenuDeniku(true);
+    delete s->takeTopLevelItem(i);
+}
+
+void TlStatistikaClick()
+{
+    if (seznam()->topLevelItemCount() == 0) {
+        platform::Informace(
+            QStringLiteral("Deník neobsahuje žádné záznamy. Statistika deníku s grafy nebude zobrazena"));
+        return;
+    }
+    ZobrazStatistikuDeniku();
+}
+
+void PripojDenik(Tform1& okno)
+{
+    const auto polozka = [&okno](const QString& text, void (*prikaz)()) {
+        QAction* a = okno.PopDenik->addAction(text);
+        QObject::connect(a, &QAction::triggered, okno.PopDenik, ui::Hlidane([prikaz] { prikaz(); }));
+        return a;
+    };
+    okno.MNovyDenik = polozka(QStringLiteral("Nový"), MNovyDenikClick);
+    okno.MOtevriDenik = polozka(QStringLiteral("Otevřít..."), MOtevriDenikClick);
+    okno.MUlozDenik = polozka(QStringLiteral("Uložit"), MUlozDenikClick);
+    okno.MUlozDenik->setEnabled(false);
+    okno.MUlozDenikJako = polozka(QStringLiteral("Uložit jako..."), MUlozDenikJakoClick);
+
+    platform::ListView* s = okno.ListDenik;
+    QObject::connect(s->header(), &QHeaderView::sectionClicked, s, ui::Hlidane([](int sloupec) { ListDenikColumnClick(sloupec); }));
+    new FiltrUdalosti(s->viewport(), [](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            ListDenikClick();
+        else if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            OpravZaznamDeniku();
+        }
+        return false;
+    });
+    new FiltrUdalosti(s, [](QEvent* e) {
+        if (e->type() == QEvent::KeyRelease)
+            ListDenikKeyUp(static_cast<QKeyEvent*>(e)->key());
+        if (e->type() == QEvent::KeyPress) {
+            const int klavesa = static_cast<QKeyEvent*>(e)->key();
+            if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+                OpravZaznamDeniku();
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void PridejDoDeniku(const QString&) {}
+void OpravZaznamDeniku() {}
+void ZobrazStatistikuDeniku() {}

@@ -1,0 +1,58 @@
+#pragma once
+// The diary in the main window: the rows of its list `ListDenik` are the diary (there is no
+// other copy in memory), the diary menu, the list's clicks and keys, and the diary side of
+// the button row.
+#include <QString>
+
+class QFileDialog;
+class QTreeWidgetItem;
+class QWidget;
+class Tform1;
+
+// Makes the diary menu's items and binds the diary list's events and the chart button.
+void PripojDenik(Tform1& okno);
+
+// The entry dialog's add and edit commands and the statistics window; they do nothing until
+// those windows are built.
+void PridejDoDeniku(const QString& trasa);
+void OpravZaznamDeniku();
+void ZobrazStatistikuDeniku();
+
+// The diary file that DenikSoubor names (see CestaDeniku).
+QString SouborDeniku();
+// Shows the file-name part of DenikSoubor in LSouborDeniku.
+void ZobrazJmenoDeniku();
+
+// Replaces the rows by the diary file's entries. Throws BrindelError after the rows read
+// before a date that is no date are in the list.
+void NactiDenik();
+// Writes every row to the diary file; the changed state stays. Throws BrindelError naming the
+// file when it cannot be written; the old file then stays whole.
+void UlozDenik();
+// Asks about unsaved changes; false when the calling action must not go on.
+bool UlozitZmenyDeniku();
+// The changed state is the enabled state of "Uložit".
+bool DenikZmenen();
+void NastavZmenuDeniku(bool zmenen);
+
+// The sort key of a list row under ListDenikKlic.
+QString KlicRazeniDeniku(const QTreeWidgetItem& radek);
+// Adds a row with its key; the entry dialog's add and edit use it.
+QTreeWidgetItem* PridejRadekDeniku(const QStringList& sloupce);
+
+// The diary menu.
+void MNovyDenikClick();
+void MOtevriDenikClick();
+void MUlozDenikClick();
+void MUlozDenikJakoClick();
+// The dialogs, made on first use as children of the main window and kept with their folder.
+QFileDialog* OtevriDenik(QWidget* rodic = nullptr);
+QFileDialog* UlozDenikJako(QWidget* rodic = nullptr);
+void ZapomenDialogyDeniku();
+
+// The diary list's events and the diary side of the buttons.
+void ListDenikClick();
+void ListDenikKeyUp(int klavesa);
+void ListDenikColumnClick(int sloupec);
+void SmazZaznamDeniku();
+void TlStatistikaClick();

@@ -1,0 +1,364 @@
+// The diary in the main window: its list, its menu, the row clicks and the close question.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+
+#include "OknoSupport.h"
+#include "TestSupport.h"
+#include "database/Model.h"
+#include "diary/Denik.h"
+#include "diary/okna/Denik.h"
+#include "planning/Trasa.h"
+#include "platform/Error.h"
+#include "platform/IniStore.h"
+#include "platform/Messages.h"
+#include "ui/Panel.h"
+#include "ui/Start.h"
+
+using platform::MsgResult;
+
+namespace {
+
+QByteArray lines(std::initializer_list<const char*> l)
+{
+    QByteArray b;
+    for (const char* s : l)
+        b += QByteArray(s) + "\r\n";
+    return b;
+}
+
+// Answers the diary's file dialogs: each one shown takes the next name ("" cancels).
+class Soubory : public QObject {
+public:
+    explicit Soubory(std::deque<QString> jmena) : jmena_(std::move(jmena)) { qApp->installEventFilter(this); }
+    ~Soubory() override { qApp->removeEventFilter(this); }
+    QStringList tituly;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* d = qobject_cast<QFileDialog*>(o);
+        if (d && e->type() == QEvent::Show) {
+            tituly << d->windowTitle() + " | " + d->nameFilters().join(";");
+            const QString jmeno = jmena_.empty() ? QString() : jmena_.front();
+            if (!jmena_.empty())
+                jmena_.pop_front();
+            QPointer<QFileDialog> cil(d);
+            QTimer::singleShot(0, d, [cil, jmeno] {
+                if (!cil)
+                    return;
+                if (jmeno.isEmpty()) {
+                    cil->reject();
+                    return;
+                }
+                if (QWidget* f = cil->focusWidget())
+                    f->clearFocus();
+                cil->selectFile(jmeno);
+                static_cast<QDialog*>(cil.data())->accept();
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::deque<QString> jmena_;
+};
+
+class DenikOkna : public testsupport::OknoTest {
+protected:
+    void SetUp() override
+    {
+        ListDenikKlic = 0;
+        DenikSoubor = QStringLiteral("Denik.dat");
+        otevri(QStringLiteral("Beskydy"));
+        okno->resize(800, 452);
+        okno->show();
+    }
+    void TearDown() override
+    {
+        ZapomenDialogyDeniku();
+        zavri();
+        JmenoTrasy.clear();
+        ListDenikKlic = 0;
+        DenikSoubor = QStringLiteral("Denik.dat");
+    }
+    QStringList sloupec(int k) const
+    {
+        QStringList t;
+        for (int i = 0; i < okno->ListDenik->rowCount(); ++i)
+            t << okno->ListDenik->row(i)->text(k);
+        return t;
+    }
+    void dvaRadky()
+    {
+        testsupport::writeBytes(slozka.file("Denik.dat"),
+                                lines({"[Zaklad]", "Pocet=3", "[1]", "Datum=12.11.2005", "Oblast=Beskydy", "Trasa=Okruh",
+                                       "Delka=100", "AVS=20", "[2]", "Datum=7.5.2005", "Oblast=Jeseniky", "Trasa=Praded",
+                                       "Delka=9", "Text=.\\a.txt", "[3]", "Datum=1.1.2006", "Oblast=Beskydy",
+                                       "Trasa=Chybi", "Delka=12.5"}));
+        NactiDenik();
+        okno->PrepniZalozku(okno->LDenik);
+    }
+    void klikniNaRadek(int i)
+    {
+        okno->ListDenik->selectRow(i);
+        QTest::mouseClick(okno->ListDenik->viewport(), Qt::LeftButton, {}, okno->ListDenik->rowRect(i).center());
+    }
+    void klikniNaZahlavi(int s)
+    {
+        QHeaderView* h = okno->ListDenik->header();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(s) + std::max(1, h->sectionSize(s) / 2), h->height() / 2));
+    }
+    void trasaVSouboru()
+    {
+        testsupport::writeBytes(slozka.file("Beskydy/Beskydy.Trs"),
+                                lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=OKRUH", "Pocet=2", "1=Radhošť", "2=Pustevny"}));
+    }
+
+    testsupport::ProgramFolder slozka;
+    testsupport::ScriptedMessages skript;
+};
+
+TEST_F(DenikOkna, LoadSortsByDateAndAColumnClickReKeysEveryRow)
+{
+    dvaRadky();
+    EXPECT_EQ(sloupec(1), QStringList({"7.5.2005", "12.11.2005", "1.1.2006"}));
+    EXPECT_EQ(sloupec(6), QStringList({"ano", "ne", "ne"}));
+    EXPECT_EQ(okno->ListDenik->row(0)->textAlignment(4) & Qt::AlignRight, Qt::AlignRight);
+    klikniNaZahlavi(4);
+    EXPECT_EQ(ListDenikKlic, 3);
+    EXPECT_EQ(sloupec(4), QStringList({"9", "12.5", "100"}));
+    EXPECT_EQ(okno->ListDenik->row(0)->text(0), QStringLiteral("   9"));
+    klikniNaZahlavi(3);
+    EXPECT_EQ(sloupec(3), QStringList({"Chybi", "Okruh", "Praded"}));
+    // Saving writes the display order.
+    UlozDenik();
+    const auto d = CtiDenik(platform::IniStore(slozka.file("Denik.dat")), DenikTrasa);
+    ASSERT_EQ(d.Radky.size(), 3u);
+    EXPECT_EQ(d.Radky[0].Sloupce.at(DenikTrasa), QStringLiteral("Chybi"));
+    EXPECT_TRUE(skript.shown.empty());
+}
+
+TEST_F(DenikOkna, ADateThatIsNoDateStopsTheLoadWithTheRowsBefore)
+{
+    testsupport::writeBytes(slozka.file("Denik.dat"), lines({"[Zaklad]", "Pocet=3", "[1]", "Datum=1.1.2005",
+                                                             "[2]", "Datum=31.2.2005", "[3]", "Datum=1.1.2007"}));
+    EXPECT_THROW(NactiDenik(), platform::BrindelError);
+    EXPECT_EQ(okno->ListDenik->rowCount(), 2);
+    ListDenikKlic = 2;
+    NactiDenik();
+    EXPECT_EQ(okno->ListDenik->rowCount(), 3);
+    // Sorting by date again stops at the bad row, shown as an error box; the list stays.
+    klikniNaZahlavi(1);
+    ASSERT_EQ(skript.shown.size(), 1u);
+    EXPECT_TRUE(skript.shown[0].text.contains(QStringLiteral("31.2.2005")));
+    EXPECT_EQ(okno->ListDenik->rowCount(), 3);
+}
+
+TEST_F(DenikOkna, RowClicksOpenTheRouteOfTheOpenRegionOnly)
+{
+    trasaVSouboru();
+    dvaRadky();
+    // Another region: nothing, and no question even with a changed route.
+    JmenoTrasy = QStringLiteral("Jiná");
+    okno->MUlozit->setEnabled(true);
+    klikniNaRadek(0);
+    EXPECT_TRUE(skript.shown.empty());
+    EXPECT_EQ(JmenoTrasy, QStringLiteral("Jiná"));
+    // The open region with a changed route: the route question first; Cancel keeps it.
+    skript.answers = {MsgResult::Cancel};
+    klikniNaRadek(1);
+    ASSERT_EQ(skript.shown.size(), 1u);
+    EXPECT_TRUE(skript.shown[0].text.contains(QStringLiteral("byla změněna")));
+    EXPECT_EQ(JmenoTrasy, QStringLiteral("Jiná"));
+    // No: the route opens in the row's letter case.
+    skript.answers = {MsgResult::No};
+    klikniNaRadek(1);
+    EXPECT_EQ(JmenoTrasy, QStringLiteral("Okruh"));
+    EXPECT_EQ(PocetBoduTrasy(), 2);
+    EXPECT_FALSE(okno->MUlozit->isEnabled());
+    // The current, unchanged route: nothing; a route the file lacks: nothing either.
+    skript.shown.clear();
+    BodyTrasy.clear();
+    klikniNaRadek(1);
+    EXPECT_EQ(PocetBoduTrasy(), 0);
+    klikniNaRadek(2);
+    EXPECT_EQ(JmenoTrasy, QStringLiteral("Okruh"));
+    EXPECT_TRUE(skript.shown.empty());
+    // The keys that move the selection do the same; others do not.
+    BodyTrasy.clear();
+    JmenoTrasy.clear();
+    okno->ListDenik->selectRow(1);
+    QTest::keyRelease(okno->ListDenik, Qt::Key_A);
+    EXPECT_TRUE(JmenoTrasy.isEmpty());
+    QTest::keyRelease(okno->ListDenik, Qt::Key_Down);
+    EXPECT_EQ(JmenoTrasy, QStringLiteral("Okruh"));
+}
+
+TEST_F(DenikOkna, DeleteAsksAndMarksTheDiaryChanged)
+{
+    dvaRadky();
+    okno->PrepniZalozku(okno->LDenik);
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+    okno->SmazClick(); // no row selected
+    EXPECT_TRUE(skript.shown.empty());
+    okno->ListDenik->selectRow(0);
+    skript.answers = {MsgResult::No, MsgResult::Yes};
+    okno->SmazClick();
+    EXPECT_EQ(okno->ListDenik->rowCount(), 3);
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+    okno->SmazClick();
+    EXPECT_EQ(skript.shown.back().text, QStringLiteral("Skutečně si přejete odstranit tento záznam z deníku?"));
+    EXPECT_EQ(okno->ListDenik->rowCount(), 2);
+    EXPECT_TRUE(okno->MUlozDenik->isEnabled());
+    MUlozDenikClick();
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+    EXPECT_EQ(CtiDenik(platform::IniStore(slozka.file("Denik.dat")), 2).Radky.size(), 2u);
+}
+
+TEST_F(DenikOkna, ChartButtonRefusesAnEmptyDiary)
+{
+    TlStatistikaClick();
+    ASSERT_EQ(skript.shown.size(), 1u);
+    EXPECT_EQ(skript.shown[0].text, QStringLiteral("Deník neobsahuje žádné záznamy. Statistika deníku s grafy nebude zobrazena"));
+}
+
+TEST_F(DenikOkna, NewDiaryAsksAboutChangesAndWritesNothing)
+{
+    dvaRadky();
+    okno->ListDenik->selectRow(0);
+    skript.answers = {MsgResult::Yes, MsgResult::Cancel};
+    okno->SmazClick();
+    MNovyDenikClick();
+    ASSERT_EQ(skript.shown.size(), 2u);
+    EXPECT_EQ(skript.shown[1].text, QStringLiteral("Deník byl \"Denik.dat\" pozměněn.\r\rPřejete si změny uložit?"));
+    EXPECT_EQ(okno->ListDenik->rowCount(), 2); // cancelled
+    skript.answers = {MsgResult::No};
+    MNovyDenikClick();
+    EXPECT_EQ(okno->ListDenik->rowCount(), 0);
+    EXPECT_EQ(DenikSoubor, slozka.file("Nový.dnk"));
+    EXPECT_EQ(okno->LSouborDeniku->text(), QStringLiteral("Nový.dnk"));
+    EXPECT_FALSE(okno->Denik->isHidden());
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+    EXPECT_TRUE(UlozitZmenyDeniku());
+    EXPECT_FALSE(QFileInfo::exists(slozka.file("Nový.dnk")));
+}
+
+TEST_F(DenikOkna, OpenTurnsTheChangedStateOffAndRefusesAMissingFile)
+{
+    dvaRadky();
+    okno->ListDenik->selectRow(0);
+    skript.answers = {MsgResult::Yes, MsgResult::No};
+    okno->SmazClick();
+    {
+        Soubory s({slozka.file("neni.dnk")});
+        MOtevriDenikClick();
+        ASSERT_EQ(s.tituly.size(), 1);
+        EXPECT_EQ(s.tituly[0], QStringLiteral("Otevřít deník | Soubor deníku (*.dnk denik.dat)"));
+    }
+    EXPECT_EQ(skript.shown.back().text, QStringLiteral("Zadaný soubor deníku neexistuje."));
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+    EXPECT_EQ(okno->ListDenik->rowCount(), 2);
+    testsupport::writeBytes(slozka.file("jine/j.dnk"), lines({"[Zaklad]", "Pocet=1", "[1]", "Datum=2.2.2002"}));
+    {
+        Soubory s({slozka.file("jine/j.dnk")});
+        MOtevriDenikClick();
+    }
+    EXPECT_EQ(DenikSoubor, slozka.file("jine/j.dnk"));
+    EXPECT_EQ(okno->LSouborDeniku->text(), QStringLiteral("j.dnk"));
+    EXPECT_EQ(sloupec(1), QStringList({"2.2.2002"}));
+}
+
+TEST_F(DenikOkna, SaveAsNamesTheFileAndAsksBeforeReplacing)
+{
+    dvaRadky();
+    {
+        Soubory s({slozka.file("jizdy")});
+        MUlozDenikJakoClick();
+        EXPECT_EQ(s.tituly, QStringList({"Uložit deník jako | Soubor deníku (*.dnk denik.dat)"}));
+    }
+    EXPECT_EQ(DenikSoubor, slozka.file("jizdy.dnk"));
+    EXPECT_TRUE(QFileInfo::exists(slozka.file("jizdy.dnk")));
+    EXPECT_TRUE(skript.shown.empty()); // jizdy.dnk exists, but the name chosen was jizdy
+    {
+        Soubory s({slozka.file("jizdy")});
+        MUlozDenikJakoClick();
+    }
+    EXPECT_TRUE(skript.shown.empty());
+    // An existing chosen name asks; No shows the dialog again, Yes replaces.
+    testsupport::writeBytes(slozka.file("stary.txt"), "x");
+    skript.answers = {MsgResult::No, MsgResult::Yes};
+    {
+        Soubory s({slozka.file("stary.txt"), slozka.file("stary.txt")});
+        MUlozDenikJakoClick();
+        EXPECT_EQ(s.tituly.size(), 2);
+    }
+    ASSERT_EQ(skript.shown.size(), 2u);
+    EXPECT_EQ(skript.shown[0].text,
+              QStringLiteral("Zadaný soubor deníku \"stary.txt\" již existuje.\r\rPřejete si jej nahradit?"));
+    EXPECT_EQ(DenikSoubor, slozka.file("stary.txt.dnk"));
+    EXPECT_EQ(testsupport::readBytes(slozka.file("stary.txt")), "x");
+    {
+        Soubory s({slozka.file("JIZDY.DAT")});
+        MUlozDenikJakoClick();
+    }
+    EXPECT_EQ(DenikSoubor, slozka.file("JIZDY.DAT"));
+}
+
+TEST_F(DenikOkna, AFailedSaveKeepsTheChangesAndTheWindowOpen)
+{
+    dvaRadky();
+    okno->ListDenik->selectRow(0);
+    skript.answers = {MsgResult::Yes};
+    okno->SmazClick();
+    QDir().mkpath(slozka.file("slozka.dnk"));
+    DenikSoubor = slozka.file("slozka.dnk");
+    EXPECT_THROW(MUlozDenikClick(), platform::BrindelError);
+    EXPECT_TRUE(okno->MUlozDenik->isEnabled());
+    // The close question's Yes that cannot write keeps the program open.
+    skript.answers = {MsgResult::Yes};
+    EXPECT_THROW(UlozitZmenyDeniku(), platform::BrindelError);
+    EXPECT_TRUE(okno->MUlozDenik->isEnabled());
+}
+
+TEST_F(DenikOkna, CloseQueryAsksTheRouteFirstThenTheDiary)
+{
+    dvaRadky();
+    okno->ListDenik->selectRow(0);
+    skript.answers = {MsgResult::Yes};
+    okno->SmazClick();
+    JmenoTrasy = QStringLiteral("Okruh");
+    okno->MUlozit->setEnabled(true);
+    skript.shown.clear();
+    skript.answers = {MsgResult::Cancel};
+    EXPECT_FALSE(okno->FormCloseQuery());
+    EXPECT_EQ(skript.shown.size(), 1u);
+    skript.shown.clear();
+    skript.answers = {MsgResult::No, MsgResult::Cancel};
+    EXPECT_FALSE(okno->FormCloseQuery());
+    ASSERT_EQ(skript.shown.size(), 2u);
+    EXPECT_TRUE(skript.shown[1].text.startsWith(QStringLiteral("Deník byl")));
+    skript.answers = {MsgResult::No, MsgResult::No};
+    EXPECT_TRUE(okno->FormCloseQuery());
+    okno->MUlozit->setEnabled(false);
+}
+
+TEST_F(DenikOkna, TheDiaryMenuItems)
+{
+    QStringList texty;
+    for (QAction* a : okno->PopDenik->actions())
+        texty << a->text();
+    EXPECT_EQ(texty, QStringList({"Nový", "Otevřít...", "Uložit", "Uložit jako..."}));
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+}
+
+} // namespace
