@@ -11,6 +11,8 @@
 
 #include "art/Art.h"
 #include "database/Texty.h"
+#include "diary/Denik.h"
+#include "diary/okna/Denik.h"
 #include "platform/Error.h"
 #include "ui/Hlidej.h"
 #include "ui/Nastaveni.h"
@@ -457,8 +459,21 @@ bool OtevriTrasuDialog()
 
 void PrejmenujTrasuVDeniku(const QString& stary, const QString& novy)
 {
-    // Until the window keeps diary rows there is nothing to rename; then the rows whose
-    // route column equals `stary` ignoring letter case take `novy` here.
-    (void)stary;
-    (void)novy;
+    if (!form1)
+        return;
+    // The diary's rows are the diary, so the rename is done in them; it is no change of the
+    // diary that asks to be saved.
+    platform::ListView* denik = form1->ListDenik;
+    bool prejmenovano = false;
+    for (int i = 0; i < denik->rowCount(); ++i) {
+        QTreeWidgetItem* radek = denik->row(i);
+        if (!StejneJmenoTrasy(radek->text(DenikTrasa + 1), stary))
+            continue;
+        radek->setText(DenikTrasa + 1, novy);
+        // A list sorted by route keeps its order.
+        radek->setText(0, KlicRazeniDeniku(*radek));
+        prejmenovano = true;
+    }
+    if (prejmenovano)
+        denik->sortRows();
 }

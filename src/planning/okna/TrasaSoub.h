@@ -93,5 +93,5 @@ void OdstranTrasuDialog();
 // True when a route was opened.
 bool OtevriTrasuDialog();
 // Diary rows that name the renamed route follow its new name (letter case ignored), without
-// marking the diary changed. The one place where a rename reaches the diary.
+// marking the diary changed.
 void PrejmenujTrasuVDeniku(const QString& stary, const QString& novy);

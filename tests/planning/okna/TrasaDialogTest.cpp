@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "diary/okna/Denik.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/okna/ListView.h"
 #include "ui/Panel.h"
@@ -86,6 +87,22 @@ protected:
         QStringList out;
         for (const MessageShown& m : shown)
             out << m.text;
+        return out;
+    }
+
+    // Diary rows naming the routes, and the route column of every row.
+    static void zapisDoDeniku(const QStringList& trasy)
+    {
+        for (const QString& t : trasy)
+            PridejRadekDeniku({QStringLiteral("1.5.2024"), QStringLiteral("Beskydy"), t, QStringLiteral("10")});
+        NastavZmenuDeniku(false);
+    }
+    QStringList trasyVDeniku() const
+    {
+        QStringList out;
+        for (int i = 0; i < window->ListDenik->rowCount(); ++i)
+            out << window->ListDenik->row(i)->text(3);
+        out.sort();
         return out;
     }
 
@@ -260,6 +277,7 @@ TEST_F(TrasaDialogTest, OpeningFromTheMenuOpensTheChosenRouteOnTheBuildingTab)
 TEST_F(TrasaDialogTest, RenamingTheOpenRouteInPlace)
 {
     JmenoTrasy = QStringLiteral("DVA");
+    zapisDoDeniku(names({"dva", "Jedna", "Dva"}));
     vDialogu([] { OtevriTrasuDialog(); }, [&](TFTrasa& d) {
         QListWidgetItem* dva = polozka(d, "Dva");
         d.ListSoub->setCurrentItem(dva);
@@ -280,6 +298,8 @@ TEST_F(TrasaDialogTest, RenamingTheOpenRouteInPlace)
     EXPECT_EQ(value("2", "Pozn"), "druha");
     EXPECT_EQ(JmenoTrasy, "Dvojka");
     EXPECT_EQ(form1->windowTitle(), "Brindel (Beskydy) - Dvojka");
+    EXPECT_EQ(trasyVDeniku(), names({"Dvojka", "Dvojka", "Jedna"}));
+    EXPECT_FALSE(DenikZmenen());
 }
 
 TEST_F(TrasaDialogTest, RenameRules)
@@ -312,6 +332,7 @@ TEST_F(TrasaDialogTest, RenameRules)
 TEST_F(TrasaDialogTest, RenameThatCannotReadTheFileChangesNothing)
 {
     JmenoTrasy = QStringLiteral("Dva");
+    zapisDoDeniku(names({"Dva"}));
     form1->setWindowTitle(QStringLiteral("před"));
     vDialogu([] { OtevriTrasuDialog(); }, [&](TFTrasa& d) {
         // The route file's path becomes a folder once the list is shown.
@@ -328,6 +349,7 @@ TEST_F(TrasaDialogTest, RenameThatCannotReadTheFileChangesNothing)
     EXPECT_TRUE(shown[0].text.contains(QStringLiteral("Beskydy.Trs"))) << shown[0].text.toStdString();
     EXPECT_EQ(JmenoTrasy, "Dva");
     EXPECT_EQ(form1->windowTitle(), "před");
+    EXPECT_EQ(trasyVDeniku(), names({"Dva"}));
 }
 
 TEST_F(TrasaDialogTest, SaveAsThatCannotWriteKeepsTheRouteAndStopsTheCaller)
