@@ -3,6 +3,7 @@
 // the main window, so they go with it and never keep the program running on their own.
 #include "database/okna/Databaze.h"
 #include "database/okna/Nacitani.h"
+#include "diary/okna/DenikStat.h"
 #include "map/okna/Vysvetlivky.h"
 #include "output/Profil.h"
 #include "output/okna/Expo.h"
@@ -43,7 +44,7 @@ bool VytvorFormulare(int dpi)
     FVysvetivky = new TFVysvetivky(form1);
     FNast = new TFNast(form1);
     FTvar = new TFTvar(form1);
-    //  FDenikStat
+    FDenikStat = new TFDenikStat(form1);
     FFaq = new TFFaq(form1);
     //  FMapa
     // The loading window is none of these; it must be there before the main window shows.
@@ -56,6 +57,7 @@ void ZrusFormulare()
     delete form1; // its destructor clears form1 and FNacitani
     FNacitani = nullptr;
     FFaq = nullptr;
+    FDenikStat = nullptr;
     FTvar = nullptr;
     FNast = nullptr;
     FVysvetivky = nullptr;

@@ -10,6 +10,7 @@
 
 #include "database/Model.h"
 #include "diary/Denik.h"
+#include "diary/okna/DenikStat.h"
 #include "planning/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/Error.h"
@@ -338,4 +339,4 @@ void PripojDenik(Tform1& okno)
 
 void PridejDoDeniku(const QString&) {}
 void OpravZaznamDeniku() {}
-void ZobrazStatistikuDeniku() {}
+void ZobrazStatistikuDeniku() { OknoStatistikyDeniku()->exec(); }

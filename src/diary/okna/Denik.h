@@ -12,8 +12,8 @@ class Tform1;
 // Makes the diary menu's items and binds the diary list's events and the chart button.
 void PripojDenik(Tform1& okno);
 
-// The entry dialog's add and edit commands and the statistics window; they do nothing until
-// those windows are built.
+// The entry dialog's add and edit commands (they do nothing until that dialog is built) and
+// the statistics window, shown modally.
 void PridejDoDeniku(const QString& trasa);
 void OpravZaznamDeniku();
 void ZobrazStatistikuDeniku();
