@@ -6,6 +6,21 @@
 
 namespace ui {
 
+bool jeNavigacniKlavesa(int klavesa)
+{
+    switch (klavesa) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool jeEnter(int klavesa) { return klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter; }
 
 bool psanyZnak(const QKeyEvent& k)

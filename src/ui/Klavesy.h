@@ -12,6 +12,8 @@ class QObject;
 namespace ui {
 
 bool jeEnter(int klavesa);
+// The six keys that move a list's selection: Page Up and Down, Home, End, Up and Down.
+bool jeNavigacniKlavesa(int klavesa);
 // A character the user types (not a control key, not a shortcut).
 bool psanyZnak(const QKeyEvent& k);
 

@@ -19,6 +19,7 @@
 #include "ui/SeznamMist.h"
 #include "ui/Start.h"
 #include "ui/Hlidej.h"
+#include "ui/Klavesy.h"
 
 namespace {
 
@@ -366,18 +367,8 @@ void Tform1::ListMistaClick() { UkazPristup(); }
 
 void Tform1::ListMistaKeyUp(int klavesa)
 {
-    switch (klavesa) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    if (ui::jeNavigacniKlavesa(klavesa))
         UkazPristup();
-        break;
-    default:
-        break;
-    }
 }
 
 void Tform1::ListMistaMouseMove() { RoztahniPosledniSloupec(ListMista, 8); }

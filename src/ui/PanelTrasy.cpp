@@ -10,6 +10,7 @@
 #include "planning/okna/TrasaSoub.h"
 #include "ui/Hlidej.h"
 #include "ui/Panel.h"
+#include "ui/Klavesy.h"
 
 namespace {
 
@@ -93,18 +94,8 @@ void Tform1::ListTrasyClick()
 
 void Tform1::ListTrasyKeyUp(int klavesa)
 {
-    switch (klavesa) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    if (ui::jeNavigacniKlavesa(klavesa))
         ListTrasyClick();
-        break;
-    default:
-        break;
-    }
 }
 
 void Tform1::ListTrasyDblClick() { UkazOtevrenouTrasu(); }

@@ -21,6 +21,7 @@
 #include "ui/Panel.h"
 #include "ui/Start.h"
 #include "ui/Stitek.h"
+#include "ui/Klavesy.h"
 
 namespace {
 
@@ -244,18 +245,8 @@ void ListDenikClick()
 
 void ListDenikKeyUp(int klavesa)
 {
-    switch (klavesa) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    if (ui::jeNavigacniKlavesa(klavesa))
         ListDenikClick();
-        break;
-    default:
-        break;
-    }
 }
 
 void ListDenikColumnClick(int sloupec)
