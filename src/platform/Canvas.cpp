@@ -56,7 +56,7 @@ QPointF halfStepOf(QPoint from, QPoint to)
 constexpr std::size_t kMaxBatchPens = 64;
 
 // Batched lines: the grid's cells are this many pixels square (a power of two).
-constexpr int kCellShift = 2;
+constexpr int kCellShift = 3;
 
 Qt::PenStyle qtStyle(PenStyle style, int width)
 {
