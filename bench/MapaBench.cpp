@@ -1,7 +1,8 @@
 // The map on the generated region: one redraw of an 800 x 600 map panel showing the whole
 // region, and one zoomed in until the places show their names and elevations (scale 8001 to
 // 15000). Each has its yardstick in the same run: the same projected segments, as the redraw
-// left them in its hot spots, drawn with one QPainter::drawLines call on the same image.
+// left them in its hot spots, drawn with one QPainter::drawLines call on the same image; and
+// the whole region drawn line by line, without the canvas's batching.
 #include <QImage>
 #include <QLine>
 #include <QPainter>
@@ -38,9 +39,10 @@ void Vyrez(int n, bool priblizeny)
             PriblizVyrez();
 }
 
-void Kresli()
+void Kresli(bool davky = true)
 {
     platform::Canvas c(Obraz());
+    c.batchingAllowed = davky;
     KresliMapu(c, Sirka, Vyska, 1.0);
 }
 
@@ -52,6 +54,16 @@ void BM_KresliMapu(benchmark::State& stav, bool priblizeny)
     stav.counters["paths"] = MapaHrany.Pocet();
     stav.counters["places"] = MapaBody.Pocet();
     stav.counters["scale"] = Meritko;
+}
+
+// The same redraw with every line sent to the painter on its own, as the canvas does outside
+// a batch.
+void BM_KresliMapuPostupne(benchmark::State& stav, bool priblizeny)
+{
+    Vyrez(int(stav.range(0)), priblizeny);
+    for (auto _ : stav)
+        Kresli(false);
+    stav.counters["paths"] = MapaHrany.Pocet();
 }
 
 void BM_KresliMapuCary(benchmark::State& stav, bool priblizeny)
@@ -72,6 +84,7 @@ void BM_KresliMapuCary(benchmark::State& stav, bool priblizeny)
 
 void BM_MapaOblasti(benchmark::State& s) { BM_KresliMapu(s, false); }
 void BM_MapaOblastiCary(benchmark::State& s) { BM_KresliMapuCary(s, false); }
+void BM_MapaOblastiPostupne(benchmark::State& s) { BM_KresliMapuPostupne(s, false); }
 void BM_MapaPriblizena(benchmark::State& s) { BM_KresliMapu(s, true); }
 void BM_MapaPriblizenaCary(benchmark::State& s) { BM_KresliMapuCary(s, true); }
 
@@ -79,5 +92,6 @@ void BM_MapaPriblizenaCary(benchmark::State& s) { BM_KresliMapuCary(s, true); }
 
 BENCHMARK(BM_MapaOblasti)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapaOblastiCary)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapaOblastiPostupne)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapaPriblizena)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapaPriblizenaCary)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);

@@ -4,7 +4,9 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "database/Model.h"
 #include "output/RotTxt.h"
@@ -408,6 +410,12 @@ void KresliMapu(Canvas& c, int sirka, int vyska, double f, bool tisk, const QCol
 {
     const QColor podTexty = tisk ? QColor(255, 255, 255) : pozadi;
     const int w = std::max(Round(f), 1);
+    // Hundreds of thousands of short lines in a handful of pens: the canvas groups them.
+    struct Davka {
+        Canvas& c;
+        explicit Davka(Canvas& platno) : c(platno) { c.BeginBatch(); }
+        ~Davka() { c.EndBatch(); }
+    } davka(c);
     if (!tisk) {
         c.brush.color = pozadi;
         c.brush.style = platform::BrushStyle::Solid;
@@ -423,25 +431,39 @@ void KresliMapu(Canvas& c, int sirka, int vyska, double f, bool tisk, const QCol
     }
     c.pen.mode = platform::PenMode::Copy;
 
-    // Each place is looked at once: its position against the view and its projection.
+    // Each place is looked at once: its position against the view and its projection, and
+    // the pixel it lands on when that lies within the margin, as most do.
     const StrukturaSite sit = DejStrukturuSite();
+    enum : std::uint8_t { Poloha = 1, Zapad = 2, Vychod = 4, Sever = 8, Jih = 16, VOkne = 32 };
     struct Misto {
-        bool poloha;
-        TKodPolohy kod;
-        Bod prumet;
+        std::int32_t x, y;
+        std::uint8_t znaky;
     };
-    std::vector<Misto> mista(sit.mista.size());
+    // Kept between drawings: a redraw of a large region would otherwise fault its pages in
+    // anew each time.
+    thread_local std::vector<Misto> mista;
+    thread_local std::vector<Bod> prumety;
+    mista.resize(sit.mista.size());
+    prumety.resize(sit.mista.size());
+    const Okno okno = OknoKresleni(std::max(sirka, c.Width()), vyska);
     for (std::size_t i = 0; i < sit.mista.size(); ++i) {
         const TUzel* u = sit.mista[i];
         Misto& m = mista[i];
-        m.poloha = MaPolohu(u);
-        if (m.poloha) {
-            m.kod = KodPolohy(u->X, u->Y);
-            m.prumet = Prumet(*u);
+        m.znaky = 0;
+        if (!MaPolohu(u))
+            continue;
+        const TKodPolohy kod = KodPolohy(u->X, u->Y);
+        const Bod p = Prumet(*u);
+        prumety[i] = p;
+        m.znaky = Poloha | (kod.Zapad ? Zapad : 0) | (kod.Vychod ? Vychod : 0) | (kod.Sever ? Sever : 0)
+            | (kod.Jih ? Jih : 0);
+        if (p.x >= okno.x0 && p.x <= okno.x1 && p.r >= okno.r0 && p.r <= okno.r1) {
+            m.znaky |= VOkne;
+            m.x = Round(p.x);
+            m.y = vyska - Round(p.r);
         }
     }
 
-    const Okno okno = OknoKresleni(std::max(sirka, c.Width()), vyska);
     const bool znaceni = Meritko / f > 2000;
     if (!tisk)
         MapaHrany.Rezervuj(sit.hrany.size());
@@ -451,9 +473,14 @@ void KresliMapu(Canvas& c, int sirka, int vyska, double f, bool tisk, const QCol
             continue;
         const Misto& m1 = mista[std::size_t(a)];
         const Misto& m2 = mista[std::size_t(b)];
-        if (!m1.poloha || !m2.poloha || MimoNaStejneStrane(m1.kod, m2.kod))
+        // Both with a position, and not both beyond the same edge.
+        if (!(m1.znaky & m2.znaky & Poloha) || (m1.znaky & m2.znaky & (Zapad | Vychod | Sever | Jih)))
             continue;
-        const std::optional<Usecka> u = Useckou(m1.prumet, m2.prumet, okno, vyska, w);
+        std::optional<Usecka> u;
+        if (m1.znaky & m2.znaky & VOkne)
+            u = Usecka{m1.x, m1.y, m2.x, m2.y};
+        else
+            u = Useckou(prumety[std::size_t(a)], prumety[std::size_t(b)], okno, vyska, w);
         if (!u)
             continue;
         THrana* h = sit.hrany[i];
@@ -479,18 +506,17 @@ void KresliMapu(Canvas& c, int sirka, int vyska, double f, bool tisk, const QCol
     }
 
     for (std::size_t i = 0; i < sit.mista.size(); ++i) {
-        const Misto& m = mista[i];
-        if (!m.poloha)
+        // With a position and beyond no edge: inside the view, edges included.
+        if ((mista[i].znaky & (Poloha | Zapad | Vychod | Sever | Jih)) != Poloha)
             continue;
+        const Bod& prumet = prumety[i];
         TUzel* u = sit.mista[i];
-        if (!(VyrezMinX <= u->X && u->X <= VyrezMaxX && VyrezMinY <= u->Y && u->Y <= VyrezMaxY))
-            continue;
         // Inside the view a place projects into the drawing; a view without a sane scale
         // could still put it anywhere.
-        if (!(std::abs(m.prumet.x) <= OkrajKresleni * 64.0 && std::abs(m.prumet.r) <= OkrajKresleni * 64.0))
+        if (!(std::abs(prumet.x) <= OkrajKresleni * 64.0 && std::abs(prumet.r) <= OkrajKresleni * 64.0))
             continue;
-        const int px = Round(m.prumet.x);
-        const int ry = Round(m.prumet.r);
+        const int px = Round(prumet.x);
+        const int ry = Round(prumet.r);
         KresliMistoNaMape(*u, c, px, ry, vyska, f, tisk, podTexty);
         if (!tisk)
             MapaBody.PridejNaZacatek({px, vyska - ry, u});

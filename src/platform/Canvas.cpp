@@ -5,7 +5,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -23,6 +26,37 @@ QPointF halfStep(QPoint from, QPoint to)
     const double len = std::hypot(dx, dy);
     return QPointF(dx / len * 0.5, dy / len * 0.5);
 }
+
+// The same half steps for the short lines that most drawings are made of, computed once.
+constexpr int kStepTable = 32;
+
+QPointF halfStepOf(QPoint from, QPoint to)
+{
+    static const auto table = [] {
+        std::vector<QPointF> t(kStepTable * kStepTable);
+        for (int dy = 0; dy < kStepTable; ++dy)
+            for (int dx = 0; dx < kStepTable; ++dx)
+                if (dx || dy)
+                    t[std::size_t(dy * kStepTable + dx)] = halfStep(QPoint(0, 0), QPoint(dx, dy));
+        return t;
+    }();
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int ax = std::abs(dx);
+    const int ay = std::abs(dy);
+    if (ax >= kStepTable || ay >= kStepTable)
+        return halfStep(from, to);
+    // Division and product keep their values under a change of sign, and the length takes
+    // none.
+    const QPointF h = table[std::size_t(ay * kStepTable + ax)];
+    return QPointF(dx < 0 ? -h.x() : h.x(), dy < 0 ? -h.y() : h.y());
+}
+
+// Pens in use at once while lines are batched; more draw what waits and start anew.
+constexpr std::size_t kMaxBatchPens = 64;
+
+// Batched lines: the grid's cells are this many pixels square (a power of two).
+constexpr int kCellShift = 3;
 
 Qt::PenStyle qtStyle(PenStyle style, int width)
 {
@@ -121,8 +155,179 @@ void Canvas::setRenderHints()
 
 Canvas::~Canvas()
 {
+    flushLines();
     if (owned_ && owned_->isActive())
         owned_->end();
+}
+
+void Canvas::BeginBatch()
+{
+    if (batchDepth_++ > 0)
+        return;
+    batching_ = false;
+    if (!batchingAllowed || !ready() || !painter_->device()
+        || painter_->device()->devType() != QInternal::Image
+        || painter_->deviceTransform().type() != QTransform::TxNone)
+        return;
+    deviceW_ = painter_->device()->width();
+    deviceH_ = painter_->device()->height();
+    if (deviceW_ <= 0 || deviceH_ <= 0)
+        return;
+    cellsX_ = ((deviceW_ - 1) >> kCellShift) + 1;
+    cellsY_ = ((deviceH_ - 1) >> kCellShift) + 1;
+    auto& spare = spareBuffers();
+    if (spare.empty()) {
+        buffers_ = std::make_unique<BatchBuffers>();
+    } else {
+        buffers_ = std::move(spare.back());
+        spare.pop_back();
+    }
+    buffers_->cells.assign(std::size_t(cellsX_) * std::size_t(cellsY_), Cell{});
+    firstLevel_ = topLevel_ = 1;
+    batching_ = true;
+}
+
+void Canvas::EndBatch()
+{
+    if (batchDepth_ == 0 || --batchDepth_ > 0)
+        return;
+    flushLines();
+    batching_ = false;
+    if (buffers_) {
+        auto& spare = spareBuffers();
+        if (spare.size() < 4)
+            spare.push_back(std::move(buffers_));
+        buffers_.reset();
+    }
+    pens_.clear();
+}
+
+std::vector<std::unique_ptr<Canvas::BatchBuffers>>& Canvas::spareBuffers()
+{
+    thread_local std::vector<std::unique_ptr<BatchBuffers>> spare;
+    return spare;
+}
+
+void Canvas::batchLine(QPoint from, QPoint to)
+{
+    // Every pixel the line can light lies within half the pen's width (and the half pixel
+    // that its square ends reach) of the end pixels' box; two more pixels of margin spare
+    // the bound any rounding.
+    const std::int64_t r = pen.width / 2 + 2;
+    const std::int64_t x0 = std::max<std::int64_t>(std::min(from.x(), to.x()) - r, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(std::max(from.x(), to.x())) + r, deviceW_ - 1);
+    const std::int64_t y0 = std::max<std::int64_t>(std::min(from.y(), to.y()) - r, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(std::max(from.y(), to.y())) + r, deviceH_ - 1);
+    if (x0 > x1 || y0 > y1)
+        return; // nothing of it falls on the image
+    const int cx0 = int(x0 >> kCellShift), cx1 = int(x1 >> kCellShift);
+    const int cy0 = int(y0 >> kCellShift), cy1 = int(y1 >> kCellShift);
+
+    std::size_t p = lastPen_;
+    if (p >= pens_.size() || !(pens_[p].from == pen)) {
+        p = 0;
+        while (p < pens_.size() && !(pens_[p].from == pen))
+            ++p;
+        if (p == pens_.size()) {
+            if (pens_.size() == kMaxBatchPens) {
+                flushLines();
+                pens_.clear();
+                p = 0;
+            }
+            BatchPen made;
+            made.from = pen;
+            made.pen = QPen(pen.color);
+            made.pen.setWidth(std::max(1, pen.width));
+            made.pen.setStyle(qtStyle(pen.style, pen.width));
+            made.pen.setCapStyle(Qt::FlatCap);
+            made.pen.setJoinStyle(Qt::RoundJoin);
+            // A colour that lets anything show through counts as one of its own for each pen
+            // (an opaque colour's value has 0xFF in its top byte).
+            made.colour = pen.color.alpha() == 255 ? pen.color.rgb() : std::uint32_t(p + 1);
+            pens_.push_back(std::move(made));
+        }
+    }
+    const std::uint32_t colour = pens_[p].colour;
+    std::uint32_t below = 0; // the highest level of another colour that the line can meet
+    for (int cy = cy0; cy <= cy1; ++cy) {
+        const Cell* row = buffers_->cells.data() + std::size_t(cy) * std::size_t(cellsX_);
+        for (int cx = cx0; cx <= cx1; ++cx)
+            below = std::max(below, row[cx].colour == colour ? row[cx].otherColour : row[cx].top);
+    }
+    const std::uint32_t level = std::max(firstLevel_, below + 1);
+    for (int cy = cy0; cy <= cy1; ++cy) {
+        Cell* row = buffers_->cells.data() + std::size_t(cy) * std::size_t(cellsX_);
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            Cell& cell = row[cx];
+            if (cell.colour == colour) {
+                cell.top = std::max(cell.top, level);
+            } else {
+                // The level is above the cell's top: that top is now the other colour's.
+                cell.otherColour = cell.top;
+                cell.top = level;
+                cell.colour = colour;
+            }
+        }
+    }
+    topLevel_ = std::max(topLevel_, level);
+    const QPointF h = halfStepOf(from, to);
+    buffers_->waiting.push_back({QLineF(centre(from) - h, centre(to) + h), level, std::uint32_t(p)});
+    lastPen_ = p;
+}
+
+void Canvas::flushLines() const
+{
+    if (!buffers_ || buffers_->waiting.empty())
+        return;
+    BatchBuffers& bb = *buffers_;
+    const std::vector<WaitingLine>& waiting = bb.waiting;
+    // By level, then by pen; stable, so that each pen's lines keep their order.
+    const std::size_t pens = pens_.size();
+    const std::size_t groups = std::size_t(topLevel_ - firstLevel_ + 1) * pens;
+    bb.starts.assign(groups + 1, 0);
+    auto group = [&](const WaitingLine& l) { return std::size_t(l.level - firstLevel_) * pens + l.pen; };
+    for (const WaitingLine& l : waiting)
+        ++bb.starts[group(l) + 1];
+    for (std::size_t g = 0; g < groups; ++g)
+        bb.starts[g + 1] += bb.starts[g];
+    bb.order.resize(waiting.size());
+    for (std::size_t i = 0; i < waiting.size(); ++i)
+        bb.order[bb.starts[group(waiting[i])]++] = std::uint32_t(i);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    constexpr std::size_t kChunk = 256;
+    QLineF chunk[kChunk];
+    std::size_t begin = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::size_t end = bb.starts[g];
+        if (end == begin)
+            continue;
+        const QPen& qpen = pens_[g % pens].pen;
+        painter_->setPen(qpen);
+        if (qpen.width() > 1) {
+            for (std::size_t i = begin; i < end;) {
+                std::size_t n = 0;
+                for (; n < kChunk && i < end; ++n, ++i)
+                    chunk[n] = waiting[bb.order[i]].line;
+                painter_->drawLines(chunk, int(n));
+            }
+        } else {
+            // Thin pens draw each line on its own: Qt draws several thin lines of one call a
+            // little differently from the same lines drawn one by one.
+            for (std::size_t i = begin; i < end; ++i)
+                painter_->drawLine(waiting[bb.order[i]].line);
+        }
+        begin = end;
+    }
+    // The painter is left with the pen of the line drawn last, as line by line.
+    painter_->setPen(pens_[lastPen_].pen);
+    bb.waiting.clear();
+    firstLevel_ = topLevel_ + 1;
+    topLevel_ = firstLevel_;
+    if (firstLevel_ > 0xF0000000u) {
+        std::fill(bb.cells.begin(), bb.cells.end(), Cell{});
+        firstLevel_ = topLevel_ = 1;
+    }
 }
 
 bool Canvas::ready() const { return painter_->isActive(); }
@@ -156,12 +361,19 @@ void Canvas::strokeLine(QPoint from, QPoint to)
 void Canvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    strokeLine(penPos_, to);
+    if (batching_ && pen.mode == PenMode::Copy && pen.style != PenStyle::Clear) {
+        if (penPos_ != to)
+            batchLine(penPos_, to);
+    } else {
+        flushLines();
+        strokeLine(penPos_, to);
+    }
     penPos_ = to;
 }
 
 void Canvas::Polyline(const QVector<QPoint>& points)
 {
+    flushLines();
     if (points.isEmpty())
         return;
     penPos_ = points.back();
@@ -189,6 +401,7 @@ void Canvas::Polyline(const QVector<QPoint>& points)
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
+    flushLines();
     if (!ready())
         return;
     const QPointF c((x1 + x2) / 2.0 + 0.5, (y1 + y2) / 2.0 + 0.5);
@@ -222,6 +435,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    flushLines();
     if (!ready())
         return;
     if (brush.style == BrushStyle::Solid)
@@ -235,6 +449,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::FillRect(int left, int top, int right, int bottom)
 {
+    flushLines();
     if (!ready() || brush.style == BrushStyle::Clear || right <= left || bottom <= top)
         return;
     painter_->fillRect(QRect(left, top, right - left, bottom - top), brush.color);
@@ -274,6 +489,7 @@ const Canvas::MadeFont& Canvas::madeFont() const
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
+    flushLines();
     const int width = TextWidth(text);
     if (ready()) {
         const MadeFont& made = madeFont();
@@ -293,6 +509,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 void Canvas::TextRect(int left, int top, int right, int bottom, int x, int y, const QString& text)
 {
+    flushLines();
     if (!ready() || right <= left || bottom <= top)
         return;
     const QRect box(left, top, right - left, bottom - top);
@@ -318,18 +535,21 @@ int Canvas::TextHeight(const QString&) const
 
 void Canvas::Draw(int x, int y, const QImage& picture)
 {
+    flushLines();
     if (ready() && !picture.isNull())
         painter_->drawImage(QPoint(x, y), picture);
 }
 
 void Canvas::StretchDraw(int left, int top, int right, int bottom, const QImage& picture)
 {
+    flushLines();
     if (ready() && !picture.isNull() && right > left && bottom > top)
         painter_->drawImage(QRect(left, top, right - left, bottom - top), picture);
 }
 
 QColor Canvas::Pixel(int x, int y) const
 {
+    flushLines();
     if (!image_ || !image_->valid(x, y))
         return QColor();
     return image_->pixelColor(x, y);
@@ -337,6 +557,7 @@ QColor Canvas::Pixel(int x, int y) const
 
 void Canvas::SetPixel(int x, int y, const QColor& color)
 {
+    flushLines();
     if (!ready())
         return;
     painter_->setCompositionMode(QPainter::CompositionMode_Source);

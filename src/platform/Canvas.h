@@ -26,11 +26,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPen>
 #include <QPoint>
 #include <QString>
 #include <QVector>
 #include <cmath>
+#include <cstdint>
 #include <QFontMetrics>
 #include <memory>
 #include <optional>
@@ -100,6 +102,17 @@ public:
     CanvasBrush brush;
     CanvasFont font;
 
+    // Lines drawn between BeginBatch and EndBatch (LineTo only) reach the painter later,
+    // grouped by pen: a line overtakes earlier ones only where none of their pixels can meet
+    // its own, and lines of one pen share one pen setting, so the picture is the same pixel
+    // for pixel while the painter changes pens far less often. Any other drawing, reading a
+    // pixel, handing out the painter or the image first draws the lines that wait. Only on an
+    // image at its own resolution, and only while batchingAllowed; elsewhere every line goes
+    // out at once. Batches nest; the outermost EndBatch draws what waits.
+    void BeginBatch();
+    void EndBatch();
+    bool batchingAllowed = true;
+
     QPoint PenPos() const { return penPos_; }
     void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     // A line from the pen position to (x, y) with the pen; the pen position moves to (x, y).
@@ -135,14 +148,66 @@ public:
     int Height() const;
 
     // For drawing the canvas does not offer; set what you need on it each time.
-    QPainter& painter() { return *painter_; }
-    QImage* image() const { return image_; }
+    QPainter& painter()
+    {
+        flushLines();
+        return *painter_;
+    }
+    QImage* image() const
+    {
+        flushLines();
+        return image_;
+    }
 
 private:
     bool ready() const;
     void setRenderHints();
     void preparePen();
     void strokeLine(QPoint from, QPoint to);
+    void batchLine(QPoint from, QPoint to);
+    void flushLines() const;
+
+    // The lines that wait, each with its level and pen. Lines go out level by level, and
+    // within a level pen by pen, each pen's lines in their order. A line may overtake an
+    // earlier one when no pixel of the two can meet, or when both are of one opaque colour:
+    // where they meet, the pixel ends in that colour either way. So a line's level is one
+    // above the highest level of another colour drawn into the cells of a grid over the
+    // image that it can touch; each cell keeps its highest level with that level's colour,
+    // and its highest level of any other colour. Levels only grow; those below firstLevel_
+    // have been drawn.
+    struct WaitingLine {
+        QLineF line;
+        std::uint32_t level;
+        std::uint32_t pen;
+    };
+    struct BatchPen {
+        CanvasPen from;
+        QPen pen;
+        std::uint32_t colour; // lines of one colour commute
+    };
+    struct Cell {
+        std::uint32_t top = 0;         // the highest level drawn into the cell
+        std::uint32_t otherColour = 0; // the highest level of a colour not top's
+        std::uint32_t colour = 0;      // top's colour
+    };
+    // Kept from one batching canvas to the next: a drawing makes its canvas anew, and large
+    // buffers would fault their pages in again each time.
+    struct BatchBuffers {
+        std::vector<Cell> cells;
+        std::vector<WaitingLine> waiting;
+        std::vector<std::uint32_t> order;
+        std::vector<std::uint32_t> starts;
+    };
+    static std::vector<std::unique_ptr<BatchBuffers>>& spareBuffers();
+    int batchDepth_ = 0;
+    bool batching_ = false;
+    int cellsX_ = 0, cellsY_ = 0;
+    int deviceW_ = 0, deviceH_ = 0;
+    std::unique_ptr<BatchBuffers> buffers_;
+    mutable std::vector<BatchPen> pens_;
+    mutable std::uint32_t firstLevel_ = 1;
+    mutable std::uint32_t topLevel_ = 1;
+    mutable std::size_t lastPen_ = 0;
 
     // The Qt pen last made from `pen`; painters draw thousands of pieces with one pen.
     CanvasPen madeFrom_;
