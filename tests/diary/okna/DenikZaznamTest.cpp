@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -159,7 +158,9 @@ TEST_F(DenikZaznam, TheRouteMenuAddsTheCurrentRouteOnTheDiaryTab)
         d.CDatum->setDate(QDate(2005, 5, 7));
         d.EAvs->setText(QStringLiteral("21.5"));
         d.Pozn->setText(QStringLiteral("vítr"));
-        QTest::mouseClick(d.BOK, Qt::LeftButton);
+        // Enter in the date picker accepts.
+        d.CDatum->setFocus();
+        QTest::keyClick(d.CDatum, Qt::Key_Return);
     });
     EXPECT_TRUE(videno);
     // The open region is "BESKYDY" now, so the button refused nothing; the row has the
@@ -229,10 +230,18 @@ TEST_F(DenikZaznam, EditShowsTheRowAndPutsItBackInItsSortedPlace)
         EXPECT_EQ(d.Pozn->Text(), QStringLiteral("mokro"));
         EXPECT_EQ(d.EText->text(), QStringLiteral(".\\a.txt"));
         EXPECT_EQ(d.TextTxt->toPlainText(), QStringLiteral("první řádek"));
-        d.CDatum->setDate(QDate(2006, 2, 1));
         // Enter in the note accepts instead of breaking the line.
         d.Pozn->setFocus();
         QTest::keyClick(d.Pozn, Qt::Key_Return);
+    });
+    // The date comes back in the short format.
+    EXPECT_EQ(radky()[0].at(DenikDatum), QStringLiteral("7.5.2005"));
+    EXPECT_EQ(radky()[0].at(DenikPozn), QStringLiteral("mokro"));
+    // A later date moves the row to its place in date order.
+    okno->ListDenik->selectRow(0);
+    vDialogu([] { OpravZaznamDeniku(); }, [&](TFDenik& d) {
+        d.CDatum->setDate(QDate(2006, 2, 1));
+        QTest::mouseClick(d.BOK, Qt::LeftButton);
     });
     EXPECT_EQ(radky().back(), QStringList({"1.2.2006", "Beskydy", "Okruh", "20", "18", "ano", "mokro", ".\\a.txt"}));
     EXPECT_TRUE(okno->MUlozDenik->isEnabled());
