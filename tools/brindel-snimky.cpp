@@ -2,8 +2,9 @@
 // with the list of next places, the main window with a choice under the mouse, the path, the
 // connected-place and the shape dialogs, the route dialog in its three modes over the shipped
 // Beskydy routes with a name edited in place, the route menu, the settings dialog's pages,
-// the About box, the help and the legend's two pages. BRINDEL_SNIMKY names the folder they
-// are written to:
+// the About box, the help and the legend's two pages, the diary tab with a season of rides,
+// the diary entry dialog adding and editing a ride, and the diary statistics' two pages.
+// BRINDEL_SNIMKY names the folder they are written to:
 //
 //     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
 //
@@ -11,6 +12,8 @@
 // settings of their own, so the user's settings stay as they are.
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,6 +30,9 @@
 #include <memory>
 
 #include "database/Model.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/DenikStat.h"
+#include "diary/okna/DenikZaznam.h"
 #include "map/okna/Vysvetlivky.h"
 #include "planning/Trasa.h"
 #include "planning/okna/Pas.h"
@@ -264,6 +271,86 @@ void dialogTras(Tform1& okno)
     okno.PopTrasa->hide();
 }
 
+// A season of rides in the diary tab, the entry dialog adding the current route and editing
+// a ride with its text, then the statistics' two pages.
+void denik(Tform1& okno)
+{
+    QTemporaryDir slozka(QDir::tempPath() + "/brindel-snimky-XXXXXX");
+    const QString dodane = platform::AdresarProgramu() + QStringLiteral("Beskydy/Beskydy.Trs");
+    QDir().mkpath(slozka.path() + QStringLiteral("/Beskydy"));
+    QDir().mkpath(slozka.path() + QStringLiteral("/Texty"));
+    QFile::copy(dodane, slozka.path() + QStringLiteral("/Beskydy/Beskydy.Trs"));
+    {
+        QFile text(slozka.path() + QStringLiteral("/Texty/radhost.txt"));
+        if (text.open(QIODevice::WriteOnly))
+            text.write("Na Radhošti foukal ledový vítr, na Pustevnách čaj s citronem.\n\n"
+                       "Sjezd do Trojanovic po mokrém asfaltu opatrně, žluťoučký kůň úpěl ďábelské ódy.");
+    }
+    platform::setProgramFolderOverride(slozka.path() + QLatin1Char('/'));
+    const QString oblast = JmenoOblasti;
+    JmenoOblasti = QStringLiteral("Beskydy");
+
+    const char* jizdy[][8] = {
+        {"12.3.2005", "Beskydy", "Radhošť a Pustevny", "42.50", "18.2", "ano", "první jarní vyjížďka", ".\\Texty\\radhost.txt"},
+        {"2.4.2005", "Beskydy", "Okolo Lysé hory", "61.20", "19.5", "ne", "bláto v lese", ""},
+        {"17.4.2005", "Jizerky", "Smědava", "35.00", "16.8", "ne", "", ""},
+        {"1.5.2005", "Beskydy", "Pustevny", "28.75", "15.1", "ne", "s dětmi", ""},
+        {"21.5.2005", "Brno", "Přehrada a Veveří", "54.30", "21.4", "ne", "", ""},
+        {"11.6.2005", "Beskydy", "Hřebenovka", "88.10", "17.9", "ne", "celý den, bouřka u Kněhyně", ""},
+        {"3.7.2005", "Tatry", "Štrbské pleso", "47.60", "14.2", "ne", "dovolená", ""},
+        {"5.7.2005", "Tatry", "Popradské pleso", "39.90", "13.8", "ne", "", ""},
+        {"14.8.2005", "Beskydy", "Radhošť a Pustevny", "44.00", "19.0", "ne", "rekord na Pustevny", ""},
+        {"10.9.2005", "Jizerky", "Jizerka a Bukovec", "52.40", "18.6", "ne", "", ""},
+        {"2.10.2005", "Beskydy", "Okolo Lysé hory", "60.80", "20.1", "ne", "podzimní barvy", ""},
+        {"6.5.2006", "Beskydy", "Pustevny", "30.10", "16.0", "ne", "nová sezóna", ""},
+    };
+    for (const auto& j : jizdy) {
+        QStringList radek;
+        for (const char* t : j)
+            radek << QString::fromUtf8(t);
+        PridejRadekDeniku(radek);
+    }
+    ZobrazJmenoDeniku();
+    okno.PrepniZalozku(okno.LDenik);
+    uloz(okno, QStringLiteral("denik.png"));
+
+    TFDenik* d = OknoZaznamuDeniku();
+    d->setWindowTitle(QStringLiteral("Přidání záznamu do deníku"));
+    d->CDatum->setDate(QDate(2006, 6, 17));
+    d->VyberOblast(JmenoOblasti);
+    d->CTrasa->setEditText(QStringLiteral("Radhošť a Pustevny"));
+    d->EDelka->clear();
+    d->EAvs->clear();
+    d->Pozn->setText(QString());
+    d->NastavText(QString());
+    d->show();
+    uloz(*d, QStringLiteral("denik-pridat.png"));
+    d->hide();
+
+    d->setWindowTitle(QStringLiteral("Oprava záznamu v deníku"));
+    QStringList prvni;
+    for (int k = 1; k <= 8; ++k)
+        prvni << okno.ListDenik->row(0)->text(k);
+    d->Vypln(prvni);
+    d->show();
+    uloz(*d, QStringLiteral("denik-opravit.png"));
+    d->hide();
+
+    TFDenikStat* stat = OknoStatistikyDeniku();
+    stat->PageControl1->setCurrentIndex(0);
+    stat->show();
+    uloz(*stat, QStringLiteral("denik-statistika.png"));
+    stat->PageControl1->setCurrentIndex(1);
+    // The season with most rides.
+    stat->CRok->setCurrentIndex(stat->CRok->findText(QStringLiteral("2005")));
+    stat->SpoctiRocniStatistiku();
+    uloz(*stat, QStringLiteral("denik-statistika2.png"));
+    stat->hide();
+
+    JmenoOblasti = oblast;
+    platform::setProgramFolderOverride(QString());
+}
+
 void dialogy()
 {
     TFNast nastaveni;
@@ -315,6 +402,7 @@ int main(int argc, char** argv)
     sOknem(hlavniOkno);
     sOknem(dialogySite);
     sOknem(dialogTras);
+    sOknem(denik);
     dialogy();
     return chyby == 0 ? 0 : 1;
 }

@@ -21,7 +21,6 @@ struct KlicSekce {
 constexpr KlicSekce kKlice[] = {{"Datum", DenikDatum}, {"Oblast", DenikOblast}, {"Trasa", DenikTrasa},
                                 {"Delka", DenikDelka},  {"AVS", DenikAVS},       {"Pozn", DenikPozn},
                                 {"Text", DenikText}};
-constexpr qsizetype kDelkaHodnoty = 255;
 
 [[noreturn]] void neniDatum(const QString& datum)
 {
@@ -165,7 +164,7 @@ void ZapisDenik(platform::IniStore& ini, const std::vector<QStringList>& radky)
         const QString sekce = QString::number(i + 1);
         const QStringList& r = radky[i];
         for (const KlicSekce& k : kKlice)
-            ini.writeString(sekce, QString::fromLatin1(k.nazev), r.value(k.sloupec).left(kDelkaHodnoty));
+            ini.writeString(sekce, QString::fromLatin1(k.nazev), r.value(k.sloupec).left(DelkaHodnotyDeniku));
     }
 }
 

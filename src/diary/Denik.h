@@ -65,6 +65,9 @@ inline constexpr int kPrazdnychRadkuNavic = 1000;
 // The rows of an open diary file in section order, keyed for the sort column `klic`.
 NactenyDenik CtiDenik(const platform::IniStore& ini, int klic);
 
+// A value of the diary file holds this many characters at most.
+inline constexpr qsizetype DelkaHodnotyDeniku = 255;
+
 // Writes the rows (sub-items, in display order) into the open store: `Pocet` and sections
 // 1..n, each value cut to 255 characters. Other sections and keys stay as they are.
 void ZapisDenik(platform::IniStore& ini, const std::vector<QStringList>& radky);

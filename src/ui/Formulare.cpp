@@ -4,6 +4,7 @@
 #include "database/okna/Databaze.h"
 #include "database/okna/Nacitani.h"
 #include "diary/okna/DenikStat.h"
+#include "diary/okna/DenikZaznam.h"
 #include "map/okna/Vysvetlivky.h"
 #include "output/Profil.h"
 #include "output/okna/Expo.h"
@@ -36,7 +37,7 @@ bool VytvorFormulare(int dpi)
     FHrana = new TFHrana(form1);
     FTrasa = new TFTrasa(form1);
     FOblast = new TFOblast(form1);
-    //  FDenik
+    FDenik = new TFDenik(form1);
     FUkazka = new TFUkazka(form1);
     About = new TAbout(form1);
     FStatistika = new TFStatistika(form1);
@@ -64,6 +65,7 @@ void ZrusFormulare()
     FCekej = nullptr;
     FStatistika = nullptr;
     About = nullptr;
+    FDenik = nullptr;
     FOblast = nullptr;
     FTrasa = nullptr;
     FHrana = nullptr;

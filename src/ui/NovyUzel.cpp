@@ -454,22 +454,29 @@ void TFUzel::EObrChange()
     ImObr->update();
 }
 
-void TFUzel::ukazText(QWidget* prohlizec)
+namespace {
+
+void ukazText(QWidget* prohlizec, std::initializer_list<QWidget*> prohlizece)
 {
-    for (QWidget* w : {static_cast<QWidget*>(TextHtml), static_cast<QWidget*>(TextTxt), static_cast<QWidget*>(TextRtf)})
+    for (QWidget* w : prohlizece)
         if (w != prohlizec)
             w->hide();
     prohlizec->show();
 }
 
-void TFUzel::ETextChange()
+} // namespace
+
+void ZobrazPrilohu(const QString& odkaz, QPlainTextEdit* TextTxt, QTextEdit* TextRtf, TProhlizecHtml* TextHtml)
 {
-    KresliNahledMista();
-    const QString odkaz = EText->text();
+    const auto ukaz = [&](QWidget* prohlizec) { ukazText(prohlizec, {TextHtml, TextTxt, TextRtf}); };
+    const auto ukazBezFormatu = [&](const QString& text, bool zacatek) {
+        TextTxt->setPlainText(UpozorneniBezFormatu() + QStringLiteral("\n\n") + TextProZobrazeni(text, zacatek));
+        ukaz(TextTxt);
+    };
     const QString soubor = SouborPrilohy(odkaz);
     if (soubor.isEmpty()) {
         TextTxt->clear();
-        ukazText(TextTxt);
+        ukaz(TextTxt);
         return;
     }
     const qsizetype tecka = odkaz.lastIndexOf(QLatin1Char('.'));
@@ -479,7 +486,7 @@ void TFUzel::ETextChange()
         if (pripona == QLatin1String(".txt")) {
             const QByteArray bajty = nactiSoubor(soubor, zacatek);
             TextTxt->setPlainText(TextProZobrazeni(textSouboru(bajty), zacatek));
-            ukazText(TextTxt);
+            ukaz(TextTxt);
         } else if (pripona == QLatin1String(".rtf")) {
             QByteArray bajty = nactiSoubor(soubor, zacatek);
             const qsizetype delka = DelkaCteniRtf(bajty);
@@ -499,17 +506,17 @@ void TFUzel::ETextChange()
                 }
                 // The rich edit deletes the document it showed before, a child of its own.
                 TextRtf->setDocument(dokument.release());
-                ukazText(TextRtf);
+                ukaz(TextRtf);
             } else {
-                ukazTextBezFormatu(dokument->toPlainText(), zacatek);
+                ukazBezFormatu(dokument->toPlainText(), zacatek);
             }
         } else if (pripona == QLatin1String(".htm") || pripona == QLatin1String(".html")) {
             const TStranka stranka = StrankaProZobrazeni(textSouboru(nactiSoubor(soubor, zacatek)));
             if (stranka.vejdeSe && !zacatek) {
                 TextHtml->Otevri(soubor, stranka.html);
-                ukazText(TextHtml);
+                ukaz(TextHtml);
             } else {
-                ukazTextBezFormatu(stranka.text, zacatek);
+                ukazBezFormatu(stranka.text, zacatek);
             }
         }
         // Any other extension leaves the viewers as they were.
@@ -518,10 +525,10 @@ void TFUzel::ETextChange()
     }
 }
 
-void TFUzel::ukazTextBezFormatu(const QString& text, bool zacatek)
+void TFUzel::ETextChange()
 {
-    TextTxt->setPlainText(UpozorneniBezFormatu() + QStringLiteral("\n\n") + TextProZobrazeni(text, zacatek));
-    ukazText(TextTxt);
+    KresliNahledMista();
+    ZobrazPrilohu(EText->text(), TextTxt, TextRtf, TextHtml);
 }
 
 void TFUzel::vyber(QFileDialog* d, TOmezenaPolozka* cil)

@@ -77,6 +77,13 @@ private:
     qint64 pixelu_ = 0; // pixels of the pictures decoded for the page shown
 };
 
+// Shows the description file that the reference names in the one viewer its extension asks
+// for (".txt" the memo, ".rtf" the rich edit, ".htm" or ".html" the page; letter case
+// included) and hides the other two. An empty reference or a missing file shows the memo
+// empty; another extension leaves the viewers as they were. A description beyond what its
+// viewer lays out in time is shown as text in the memo, with a notice.
+void ZobrazPrilohu(const QString& odkaz, QPlainTextEdit* TextTxt, QTextEdit* TextRtf, TProhlizecHtml* TextHtml);
+
 class TFUzel : public QDialog {
     Q_OBJECT
 public:
@@ -139,8 +146,6 @@ protected:
 private:
     void nastavKlavesy(QWidget* w, ui::EnterEsc zpusob, std::function<bool(const QKeyEvent&)> filtr = {});
     void vyber(QFileDialog* d, TOmezenaPolozka* cil);
-    void ukazText(QWidget* prohlizec);
-    void ukazTextBezFormatu(const QString& text, bool zacatek);
 
     ui::KlavesyDialogu klavesy_;
 };

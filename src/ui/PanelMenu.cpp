@@ -8,6 +8,7 @@
 #include "art/Art.h"
 #include "database/okna/Databaze.h"
 #include "database/Texty.h"
+#include "diary/okna/Denik.h"
 #include "map/okna/Vysvetlivky.h"
 #include "output/okna/Expo.h"
 #include "output/okna/Ozi.h"
@@ -58,6 +59,8 @@ void Tform1::vytvorMenu()
     MNastaveni = polozka(PopTrasa, QStringLiteral("Nastavení..."), -1, [] { ZobrazNastaveni(); });
     PopTrasa->addSeparator();
     Otoittrasu1 = polozka(PopTrasa, QStringLiteral("Otočit trasu"), -1, [] { OtocTrasu(); });
+    PopTrasa->addAction(MPridatDoDeniku);
+    connect(MPridatDoDeniku, &QAction::triggered, PopTrasa, ui::Hlidane([] { MPridatDoDenikuClick(); }));
     MStatistika = polozka(PopTrasa, QStringLiteral("Statistika"), -1, [] { MStatistikaClick(); });
     PopTrasa->addSeparator();
     MExportDoObrazku = polozka(PopTrasa, QStringLiteral("Export do obrázku..."), -1, [] { MExportDoObrazkuClick(); });

@@ -1,16 +1,22 @@
 #include "diary/okna/Denik.h"
 
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <optional>
 
 #include "database/Model.h"
+#include "database/Texty.h"
 #include "diary/Denik.h"
 #include "diary/okna/DenikStat.h"
+#include "diary/okna/DenikZaznam.h"
 #include "planning/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/Error.h"
@@ -18,6 +24,7 @@
 #include "platform/IniStore.h"
 #include "platform/Messages.h"
 #include "ui/Hlidej.h"
+#include "ui/NovaHrana.h"
 #include "ui/Panel.h"
 #include "ui/Start.h"
 #include "ui/Stitek.h"
@@ -328,6 +335,51 @@ void PripojDenik(Tform1& okno)
     });
 }
 
-void PridejDoDeniku(const QString&) {}
-void OpravZaznamDeniku() {}
+void PridejDoDeniku(const QString& trasa)
+{
+    TFDenik* d = OknoZaznamuDeniku();
+    d->setWindowTitle(DejText(Texty::PridaniZaznamuDoDeniku));
+    d->CDatum->setDate(QDate::currentDate());
+    d->VyberOblast(JmenoOblasti);
+    d->CTrasa->setEditText(trasa);
+    d->EDelka->clear();
+    d->EAvs->clear();
+    d->Pozn->setText(QString());
+    d->NastavText(QString());
+    d->exec();
+    if (d->windowTitle() != QLatin1String("OK"))
+        return;
+    NastavZmenuDeniku(true);
+    PridejRadekDeniku(d->Sloupce());
+}
+
+void OpravZaznamDeniku()
+{
+    platform::ListView* s = seznam();
+    const int i = s ? s->selectedRow() : -1;
+    if (i < 0) {
+        platform::Informace(QStringLiteral("Zvolte nejdříve řádek, který chcete opravit."));
+        return;
+    }
+    QTreeWidgetItem* radek = s->row(i);
+    TFDenik* d = OknoZaznamuDeniku();
+    d->setWindowTitle(DejText(Texty::OpravaZaznamuVDeniku));
+    d->Vypln(sloupce(*radek));
+    d->exec();
+    if (d->windowTitle() != QLatin1String("OK"))
+        return;
+    NastavZmenuDeniku(true);
+    const QStringList nove = d->Sloupce();
+    for (int j = 0; j < PocetSloupcuDeniku; ++j)
+        radek->setText(j + 1, nove.at(j));
+    radek->setText(0, KlicRazeniDeniku(*radek));
+    s->sortRows();
+}
+
+void MPridatDoDenikuClick()
+{
+    prepniNaDenik();
+    PridejDoDeniku(JmenoTrasy);
+}
+
 void ZobrazStatistikuDeniku() { OknoStatistikyDeniku()->exec(); }

@@ -12,11 +12,13 @@ class Tform1;
 // Makes the diary menu's items and binds the diary list's events and the chart button.
 void PripojDenik(Tform1& okno);
 
-// The entry dialog's add and edit commands (they do nothing until that dialog is built) and
-// the statistics window, shown modally.
+// The entry dialog's add and edit commands, and the statistics window, shown modally. An
+// accepted entry turns the changed state on and takes its sorted place in the list.
 void PridejDoDeniku(const QString& trasa);
 void OpravZaznamDeniku();
 void ZobrazStatistikuDeniku();
+// The route menu's "Přidat do deníku...": the current route's ride, on the diary tab.
+void MPridatDoDenikuClick();
 
 // The diary file that DenikSoubor names (see CestaDeniku).
 QString SouborDeniku();

@@ -1,0 +1,99 @@
+#pragma once
+// The diary entry dialog FDenik, where every diary row is made and changed: the ride's date,
+// region, route, distance, speed, note and attached text file, with a viewer of that file.
+// It changes no row itself: the caller sets the caption to the mode's title, fills every
+// control, shows the dialog modally and takes the controls into the row only when the
+// caption reads "OK" afterwards.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include "ui/Klavesy.h"
+
+class QComboBox;
+class QDateEdit;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class TOmezenaPolozka;
+class TPoznamka;
+class TProhlizecHtml;
+
+class TFDenik : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFDenik(QWidget* parent = nullptr);
+    ~TFDenik() override;
+
+    QLabel* LDatum = nullptr;
+    QDateEdit* CDatum = nullptr;
+    QLabel* LOblast = nullptr;
+    QComboBox* COblast = nullptr;
+    QLabel* LTrasa = nullptr;
+    QComboBox* CTrasa = nullptr;
+    QLabel* LVzdalenost = nullptr;
+    QLabel* LKm = nullptr;
+    QLineEdit* EDelka = nullptr;
+    QPushButton* BSpocti = nullptr;
+    QLabel* LPrumerka = nullptr;
+    QLabel* LKmZaHod = nullptr;
+    QLineEdit* EAvs = nullptr;
+    QLabel* LPoznamka = nullptr;
+    TPoznamka* Pozn = nullptr;
+    QLabel* LText = nullptr;
+    TOmezenaPolozka* EText = nullptr;
+    QPushButton* BOtevriText = nullptr;
+    QPushButton* BOK = nullptr;
+    QPushButton* BStorno = nullptr;
+    QFrame* Panel1 = nullptr;
+    TProhlizecHtml* TextHtml = nullptr;
+    QPlainTextEdit* TextTxt = nullptr;
+    QTextEdit* TextRtf = nullptr;
+    QFileDialog* OpenDialog2 = nullptr;
+
+    // The names of the routes stored for the region, in file order, as CTrasa's list; the
+    // text typed in CTrasa stays. No region, or no route file, gives an empty list.
+    void NactiTrasyOblasti(const QString& oblast);
+    // The accept routine of OK and Enter: a route name is needed, nothing else is checked.
+    void PotvrditZaznam();
+    // The user picked a region: its routes, and no route text.
+    void COblastChange();
+    // The route's length from the open region's route file.
+    void BSpoctiClick();
+    void BOtevriTextClick();
+    // The viewer follows the reference in EText.
+    void ETextChange();
+
+    // Selects the region of that name, letter case ignored; none when the list lacks it.
+    void VyberOblast(const QString& oblast);
+    // Puts the reference into EText; the viewer shows the file anew even when the reference
+    // is the one already there.
+    void NastavText(const QString& odkaz);
+    // The controls filled from a row's sub-items (the date read in the short date format);
+    // throws BrindelError, the controls untouched, when the date is no date.
+    void Vypln(const QStringList& sloupce);
+    // The row's eight sub-items from the controls, each cut to what the diary file holds.
+    QStringList Sloupce() const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void nastavKlavesy(QWidget* w, ui::EnterEsc zpusob);
+
+    ui::KlavesyDialogu klavesy_;
+};
+
+inline TFDenik* FDenik = nullptr;
+// FDenik, made at its first need when start-up has not made it.
+TFDenik* OknoZaznamuDeniku();
+
+// The region short names the dialog offers: those of the open-region dialog's list, in its
+// order (the region catalogue when that dialog is not there).
+QStringList OblastiDeniku();

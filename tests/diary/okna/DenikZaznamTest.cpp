@@ -1,0 +1,349 @@
+// The diary entry dialog as a user meets it: adding a ride from the route menu or the diary
+// tab, editing a row, the distance button, the text file and its viewer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+
+#include "OknoSupport.h"
+#include "TestSupport.h"
+#include "diary/Denik.h"
+#include "diary/okna/Denik.h"
+#include "diary/okna/DenikZaznam.h"
+#include "planning/Trasa.h"
+#include "planning/okna/TrasaSoub.h"
+#include "platform/Cp1250.h"
+#include "ui/NovaHrana.h"
+#include "ui/NovyUzel.h"
+#include "ui/Panel.h"
+#include "ui/Start.h"
+
+using platform::MsgResult;
+
+namespace {
+
+// The lines of an ini file in its code page.
+QByteArray lines(std::initializer_list<const char*> l)
+{
+    QByteArray b;
+    for (const char* s : l)
+        b += platform::toCp1250(QString::fromUtf8(s)) + "\r\n";
+    return b;
+}
+
+const QString kNeotevrena = QStringLiteral("PROBLÉM: Nelze automaticky spočítat délku trasy.\r"
+                                           "DŮVOD: Vybraná oblast není právě otevřena.\r"
+                                           "REŠENÍ: Zavřete tento dialog, otevřete oblast Jizerky a opakujte akci znovu.");
+const QString kBezTrasy =
+    QStringLiteral("Je nutné zadat nějaký název trasy.\r(Zadaná trasa nemusí být vytvořena Brindelem.)");
+
+class DenikZaznam : public testsupport::OknoTest {
+protected:
+    void SetUp() override
+    {
+        ListDenikKlic = 0;
+        DenikSoubor = QStringLiteral("Denik.dat");
+        otevri(QStringLiteral("Beskydy"));
+        testsupport::writeBytes(slozka.file("Beskydy/Beskydy.Trs"),
+                                lines({"[Zaklad]", "Pocet=2", "[1]", "Nazev=Okruh", "Pocet=3", "1=Radhošť",
+                                       "2=Pustevny", "3=Trojanovice", "[2]", "Nazev=Bez cest", "Pocet=2", "1=A", "2=B"}));
+        testsupport::writeBytes(slozka.file("Jizerky/Jizerky.Trs"),
+                                lines({"[Zaklad]", "Pocet=1", "[1]", "Nazev=Smědava", "Pocet=0"}));
+        testsupport::misto(QStringLiteral("Radhošť"), "1129");
+        testsupport::misto(QStringLiteral("Pustevny"), "1018");
+        testsupport::misto(QStringLiteral("Trojanovice"), "500");
+        testsupport::cesta(QStringLiteral("Radhošť"), QStringLiteral("Pustevny"), QStringLiteral("4.25"));
+        testsupport::cesta(QStringLiteral("Trojanovice"), QStringLiteral("Pustevny"), QStringLiteral("8"));
+        okno->resize(800, 452);
+        okno->show();
+    }
+    void TearDown() override
+    {
+        zavri();
+        ListDenikKlic = 0;
+        DenikSoubor = QStringLiteral("Denik.dat");
+    }
+
+    // Runs `prikaz`, which shows the dialog; `akce` acts on it from inside its loop as the
+    // user does. A dialog that `akce` leaves open is cancelled.
+    bool vDialogu(const std::function<void()>& prikaz, const std::function<void(TFDenik&)>& akce)
+    {
+        bool videno = false;
+        // Gone with this call, also when no dialog came.
+        QTimer casovac;
+        casovac.setSingleShot(true);
+        QObject::connect(&casovac, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<TFDenik*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            videno = true;
+            akce(*d);
+            if (d->isVisible())
+                d->reject();
+        });
+        casovac.start(0);
+        prikaz();
+        return videno;
+    }
+    // The eight sub-items of each row, in list order.
+    std::vector<QStringList> radky() const
+    {
+        std::vector<QStringList> out;
+        for (int i = 0; i < okno->ListDenik->rowCount(); ++i) {
+            QStringList r;
+            for (int k = 1; k <= PocetSloupcuDeniku; ++k)
+                r << okno->ListDenik->row(i)->text(k);
+            out.push_back(r);
+        }
+        return out;
+    }
+    void denik()
+    {
+        testsupport::writeBytes(slozka.file("Denik.dat"),
+                                lines({"[Zaklad]", "Pocet=3", "[1]", "Datum=07.05.2005", "Oblast=beskydy",
+                                       "Trasa=Okruh", "Delka=20", "AVS=18", "Pozn=mokro", "Text=.\\a.txt", "[2]",
+                                       "Datum=1.6.2005", "Oblast=Nikde", "Trasa=Jinde", "[3]", "Datum=1.1.2006",
+                                       "Oblast=Beskydy", "Trasa=Zima"}));
+        NactiDenik();
+        okno->PrepniZalozku(okno->LDenik);
+    }
+    static QStringList polozky(const QComboBox* c)
+    {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+    static void vyberOblast(TFDenik& d, const QString& oblast)
+    {
+        const int i = d.COblast->findText(oblast);
+        d.COblast->setCurrentIndex(i);
+        emit d.COblast->activated(i);
+    }
+
+    testsupport::ProgramFolder slozka;
+    testsupport::ScriptedMessages skript;
+};
+
+TEST_F(DenikZaznam, TheRouteMenuAddsTheCurrentRouteOnTheDiaryTab)
+{
+    // The item sits between "Otočit trasu" and "Statistika", enabled only for a named route.
+    const QList<QAction*> polozkyMenu = okno->PopTrasa->actions();
+    const qsizetype i = polozkyMenu.indexOf(okno->MPridatDoDeniku);
+    ASSERT_GE(i, 1);
+    EXPECT_EQ(polozkyMenu[i - 1], okno->Otoittrasu1);
+    EXPECT_EQ(polozkyMenu.value(i + 1), okno->MStatistika);
+    EXPECT_FALSE(okno->MPridatDoDeniku->isEnabled());
+    OtevriTrasu(QStringLiteral("OKRUH"));
+    ASSERT_TRUE(okno->MPridatDoDeniku->isEnabled());
+
+    JmenoOblasti = QStringLiteral("BESKYDY"); // the region entry is found ignoring case
+    const bool videno = vDialogu([&] { okno->MPridatDoDeniku->trigger(); }, [&](TFDenik& d) {
+        EXPECT_FALSE(okno->Denik->isHidden());
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Přidání záznamu do deníku"));
+        EXPECT_EQ(d.CDatum->date(), QDate::currentDate());
+        EXPECT_EQ(d.COblast->currentText(), QStringLiteral("Beskydy"));
+        EXPECT_EQ(d.CTrasa->currentText(), QStringLiteral("OKRUH"));
+        EXPECT_EQ(polozky(d.CTrasa), QStringList({"Okruh", "Bez cest"}));
+        EXPECT_TRUE(d.EDelka->text().isEmpty());
+        d.CDatum->setDate(QDate(2005, 5, 7));
+        d.EAvs->setText(QStringLiteral("21.5"));
+        d.Pozn->setText(QStringLiteral("vítr"));
+        // Enter in the date picker accepts.
+        d.CDatum->setFocus();
+        QTest::keyClick(d.CDatum, Qt::Key_Return);
+    });
+    EXPECT_TRUE(videno);
+    // The open region is "BESKYDY" now, so the button refused nothing; the row has the
+    // date in the short format and the region as the list spells it.
+    ASSERT_EQ(radky().size(), 1u);
+    EXPECT_EQ(radky()[0], QStringList({"7.5.2005", "Beskydy", "OKRUH", "", "21.5", "ne", "vítr", ""}));
+    EXPECT_EQ(okno->ListDenik->row(0)->text(0), KlicDne(DenZData(QStringLiteral("7.5.2005"))));
+    EXPECT_TRUE(okno->MUlozDenik->isEnabled());
+    EXPECT_TRUE(skript.shown.empty());
+}
+
+TEST_F(DenikZaznam, TheDistanceButtonTakesTheLengthOnlyInTheOpenRegion)
+{
+    vDialogu([] { PridejDoDeniku(QString()); }, [&](TFDenik& d) {
+        EXPECT_TRUE(d.CTrasa->currentText().isEmpty());
+        const struct { const char* trasa; const char* delka; } pripady[] = {
+            {"okruh", "12.25"},    // found ignoring case, the two paths summed
+            {"Bez cest", "0.00"},  // no path between its places: 0.001 km a step
+            {"Neni", ""},          // not stored: emptied
+            {"", ""},
+        };
+        for (const auto& p : pripady) {
+            d.EDelka->setText(QStringLiteral("99"));
+            d.CTrasa->setEditText(QString::fromUtf8(p.trasa));
+            QTest::mouseClick(d.BSpocti, Qt::LeftButton);
+            EXPECT_EQ(d.EDelka->text(), QString::fromUtf8(p.delka)) << p.trasa;
+        }
+        // Another region lists its routes, empties the route text and refuses the button.
+        d.CTrasa->setEditText(QStringLiteral("Okruh"));
+        vyberOblast(d, QStringLiteral("Jizerky"));
+        EXPECT_EQ(polozky(d.CTrasa), QStringList({"Smědava"}));
+        EXPECT_TRUE(d.CTrasa->currentText().isEmpty());
+        d.CTrasa->setEditText(QStringLiteral("Smědava"));
+        d.EDelka->setText(QStringLiteral("5"));
+        QTest::mouseClick(d.BSpocti, Qt::LeftButton);
+        EXPECT_EQ(d.EDelka->text(), QStringLiteral("5"));
+        // No route name: refused, and the dialog stays open.
+        d.CTrasa->setEditText(QString());
+        QTest::mouseClick(d.BOK, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(skript.shown.size(), 2u);
+    EXPECT_EQ(skript.shown[0].text, kNeotevrena);
+    EXPECT_EQ(skript.shown[1].text, kBezTrasy);
+    EXPECT_EQ(okno->ListDenik->rowCount(), 0);
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+}
+
+TEST_F(DenikZaznam, EditShowsTheRowAndPutsItBackInItsSortedPlace)
+{
+    denik();
+    ASSERT_EQ(radky()[0].at(DenikDatum), QStringLiteral("07.05.2005"));
+    // Nothing selected: the message and no dialog.
+    EXPECT_FALSE(vDialogu([] { OpravZaznamDeniku(); }, [](TFDenik&) {}));
+    ASSERT_EQ(skript.shown.size(), 1u);
+    EXPECT_EQ(skript.shown[0].text, QStringLiteral("Zvolte nejdříve řádek, který chcete opravit."));
+
+    testsupport::writeBytes(slozka.file("a.txt"), "první řádek");
+    okno->ListDenik->selectRow(0);
+    vDialogu([] { OpravZaznamDeniku(); }, [&](TFDenik& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Oprava záznamu v deníku"));
+        EXPECT_EQ(d.CDatum->date(), QDate(2005, 5, 7));
+        EXPECT_EQ(d.COblast->currentText(), QStringLiteral("Beskydy"));
+        EXPECT_EQ(d.CTrasa->currentText(), QStringLiteral("Okruh"));
+        EXPECT_EQ(d.EDelka->text(), QStringLiteral("20"));
+        EXPECT_EQ(d.EAvs->text(), QStringLiteral("18"));
+        EXPECT_EQ(d.Pozn->Text(), QStringLiteral("mokro"));
+        EXPECT_EQ(d.EText->text(), QStringLiteral(".\\a.txt"));
+        EXPECT_EQ(d.TextTxt->toPlainText(), QStringLiteral("první řádek"));
+        // Enter in the note accepts instead of breaking the line.
+        d.Pozn->setFocus();
+        QTest::keyClick(d.Pozn, Qt::Key_Return);
+    });
+    // The date comes back in the short format.
+    EXPECT_EQ(radky()[0].at(DenikDatum), QStringLiteral("7.5.2005"));
+    EXPECT_EQ(radky()[0].at(DenikPozn), QStringLiteral("mokro"));
+    // A later date moves the row to its place in date order.
+    okno->ListDenik->selectRow(0);
+    vDialogu([] { OpravZaznamDeniku(); }, [&](TFDenik& d) {
+        d.CDatum->setDate(QDate(2006, 2, 1));
+        QTest::mouseClick(d.BOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(radky().back(), QStringList({"1.2.2006", "Beskydy", "Okruh", "20", "18", "ano", "mokro", ".\\a.txt"}));
+    EXPECT_TRUE(okno->MUlozDenik->isEnabled());
+
+    // A region the list lacks shows none, and accepting leaves the row's region empty.
+    okno->ListDenik->selectRow(0);
+    ASSERT_EQ(radky()[0].at(DenikOblast), QStringLiteral("Nikde"));
+    vDialogu([] { OpravZaznamDeniku(); }, [&](TFDenik& d) {
+        EXPECT_EQ(d.COblast->currentIndex(), -1);
+        EXPECT_TRUE(d.EText->text().isEmpty());
+        EXPECT_TRUE(d.TextTxt->toPlainText().isEmpty());
+        QTest::mouseClick(d.BOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(radky()[0], QStringList({"1.6.2005", "", "Jinde", "", "", "ne", "", ""}));
+}
+
+TEST_F(DenikZaznam, CancelChangesNothing)
+{
+    denik();
+    const auto pred = radky();
+    const std::function<void(TFDenik&)> zruseni[] = {
+        [](TFDenik& d) { QTest::mouseClick(d.BStorno, Qt::LeftButton); },
+        [](TFDenik& d) { QTest::keyClick(d.EDelka, Qt::Key_Escape); },
+        [](TFDenik& d) { QTest::keyClick(d.BOK, Qt::Key_Escape); },
+    };
+    for (const auto& zrus : zruseni) {
+        okno->ListDenik->selectRow(1);
+        EXPECT_TRUE(vDialogu([] { OpravZaznamDeniku(); }, [&](TFDenik& d) {
+            d.CTrasa->setEditText(QStringLiteral("Jiná"));
+            d.Pozn->setText(QStringLiteral("jiná"));
+            zrus(d);
+            EXPECT_FALSE(d.isVisible());
+        }));
+        EXPECT_TRUE(vDialogu([] { PridejDoDeniku(QStringLiteral("Okruh")); }, zrus));
+    }
+    EXPECT_EQ(radky(), pred);
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+    EXPECT_TRUE(skript.shown.empty());
+}
+
+TEST_F(DenikZaznam, ATextFileBelowTheProgramFolderIsStoredRelative)
+{
+    testsupport::writeBytes(slozka.file("Texty/jizda.txt"), "po hřebeni");
+    testsupport::writeBytes(slozka.file("Texty/jizda.rtf"), "{\\rtf1 tu\\b cne\\b0 }");
+    QTemporaryDir jinde;
+    testsupport::writeBytes(jinde.path() + "/cizi.txt", "odjinud");
+    const struct { QString zvoleny; QString odkaz; const char* text; bool rtf; } pripady[] = {
+        {slozka.file("Texty/jizda.txt"), QStringLiteral(".\\Texty\\jizda.txt"), "po hřebeni", false},
+        {slozka.file("Texty/jizda.rtf"), QStringLiteral(".\\Texty\\jizda.rtf"), "tucne", true},
+        {jinde.path() + "/cizi.txt", jinde.path() + "/cizi.txt", "odjinud", false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zvoleny.toStdString());
+        vDialogu([] { PridejDoDeniku(QStringLiteral("Okruh")); }, [&](TFDenik& d) {
+            QTimer::singleShot(0, d.OpenDialog2, [&] {
+                // The name field takes a selection only while it has no focus.
+                if (QWidget* f = d.OpenDialog2->focusWidget())
+                    f->clearFocus();
+                d.OpenDialog2->selectFile(p.zvoleny);
+                static_cast<QDialog*>(d.OpenDialog2)->accept();
+            });
+            QTest::mouseClick(d.BOtevriText, Qt::LeftButton);
+            EXPECT_EQ(d.EText->text(), p.odkaz);
+            EXPECT_EQ(d.TextRtf->isVisible(), p.rtf);
+            EXPECT_EQ(d.TextTxt->isVisible(), !p.rtf);
+            EXPECT_EQ((p.rtf ? d.TextRtf->toPlainText() : d.TextTxt->toPlainText()).trimmed(),
+                      QString::fromUtf8(p.text));
+            QTest::mouseClick(d.BOK, Qt::LeftButton);
+        });
+    }
+    ASSERT_EQ(radky().size(), 3u);
+    for (const auto& r : radky())
+        EXPECT_EQ(r.at(DenikTxt), QStringLiteral("ano"));
+}
+
+TEST_F(DenikZaznam, HostileRouteFilesAndLongValues)
+{
+    // A count far beyond the file, a section with a huge number, a name line of 300
+    // characters, and bytes that are no text.
+    QByteArray soubor = "[Zaklad]\r\nPocet=2000000000\r\n";
+    for (int i = 1; i <= 20000; ++i)
+        soubor += "[" + QByteArray::number(i) + "]\r\nNazev=T" + QByteArray::number(i) + "\r\n";
+    soubor += "[1999999999]\r\nNazev=" + QByteArray(300, 'x') + "\r\n[20001]\r\nNazev=\x01\xff\xfe z\r\n";
+    testsupport::writeBytes(slozka.file("Beskydy/Beskydy.Trs"), soubor);
+    testsupport::writeBytes(slozka.file("Jizerky/Jizerky.Trs"), QByteArray("\x00\xff[[[\r\n=\r\n", 10));
+    const QString dlouhy(400, QLatin1Char('d'));
+    vDialogu([] { PridejDoDeniku(QString()); }, [&](TFDenik& d) {
+        ASSERT_EQ(d.CTrasa->count(), 20002);
+        EXPECT_EQ(d.CTrasa->itemText(0), QStringLiteral("T1"));
+        EXPECT_LE(d.CTrasa->itemText(20001).size(), 255);
+        vyberOblast(d, QStringLiteral("Jizerky"));
+        EXPECT_EQ(d.CTrasa->count(), 0);
+        d.CTrasa->setEditText(dlouhy);
+        d.EDelka->setText(dlouhy);
+        d.EAvs->setText(dlouhy);
+        d.EText->setText(dlouhy);
+        QTest::mouseClick(d.BOK, Qt::LeftButton);
+    });
+    ASSERT_EQ(radky().size(), 1u);
+    for (int k : {DenikTrasa, DenikDelka, DenikAVS, DenikText})
+        EXPECT_EQ(radky()[0].at(k), dlouhy.left(255)) << k;
+    EXPECT_EQ(radky()[0].at(DenikOblast), QStringLiteral("Jizerky"));
+}
+
+} // namespace
