@@ -11,6 +11,7 @@
 #include "Zakladni.h"
 #include "diary/Denik.h"
 #include "diary/okna/Denik.h"
+#include "diary/okna/DenikStat.h"
 #include "platform/Files.h"
 #include "ui/Panel.h"
 #include "ui/Start.h"
@@ -110,6 +111,25 @@ void BM_DenikUloz(benchmark::State& stav)
     }
 }
 
+// Both pages of the statistics window as the user sees them: the totals and the chart over
+// the years, then one year's months (the window computes each page when it is shown).
+void BM_DenikStatistika(benchmark::State& stav)
+{
+    if (!Okno(stav))
+        return;
+    const Deniky& d = Denik(int(stav.range(0)));
+    DenikSoubor = d.soubor();
+    ListDenikKlic = 0;
+    NactiDenik();
+    TFDenikStat* okno = OknoStatistikyDeniku();
+    for (auto _ : stav) {
+        okno->FormShow();
+        okno->PageControl1->setCurrentIndex(1);
+        okno->ObnovStatistiku();
+        okno->PageControl1->setCurrentIndex(0);
+    }
+}
+
 void BM_DenikZakladna(benchmark::State& stav)
 {
     const Deniky& d = Denik(int(stav.range(0)));
@@ -123,3 +143,4 @@ BENCHMARK(BM_DenikZakladna)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_DenikNacti)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DenikSerad)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DenikUloz)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DenikStatistika)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
