@@ -8,6 +8,7 @@
 #include "art/Art.h"
 #include "database/okna/Databaze.h"
 #include "database/Texty.h"
+#include "map/okna/MapaOkno.h"
 #include "map/okna/Vysvetlivky.h"
 #include "output/okna/Expo.h"
 #include "output/okna/Ozi.h"
@@ -59,6 +60,7 @@ void Tform1::vytvorMenu()
     PopTrasa->addSeparator();
     Otoittrasu1 = polozka(PopTrasa, QStringLiteral("Otočit trasu"), -1, [] { OtocTrasu(); });
     MStatistika = polozka(PopTrasa, QStringLiteral("Statistika"), -1, [] { MStatistikaClick(); });
+    MMapa = polozka(PopTrasa, QStringLiteral("Mapa"), -1, [] { ZobrazMapu(); });
     PopTrasa->addSeparator();
     MExportDoObrazku = polozka(PopTrasa, QStringLiteral("Export do obrázku..."), -1, [] { MExportDoObrazkuClick(); });
     MExportdoOzi = polozka(PopTrasa, QStringLiteral("Export do OziExploreru (beta)..."), -1, [] { MExportdoOziClick(); });
