@@ -185,6 +185,15 @@ void KresliTiskMapy(Canvas& c, int PW, int PH, int W, int H)
 {
     if (PW <= 0 || PH <= 0)
         return;
+    // A printer's page lies inside the paper, and paths run on beyond the view's edges:
+    // nothing may reach the paper around the page.
+    QPainter& malir = c.painter();
+    malir.save();
+    malir.setClipRect(QRect(0, 0, PW, PH), Qt::IntersectClip);
+    struct Obnov {
+        QPainter& m;
+        ~Obnov() { m.restore(); }
+    } obnov{malir};
     if (W > 0 && H > 0) {
         const double podleSirky = double(PW) / W;
         const double podleVysky = double(PH) / H;

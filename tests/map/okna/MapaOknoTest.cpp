@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -444,6 +445,9 @@ protected:
 
 TEST_F(TiskMapy, PageBeyondTheViewAndTheMarginsStayWhite)
 {
+    cesta("F", "S1"); // from beyond the south-west of the view to beyond its north-east
+    for (THrana& h : Hrany)
+        h.Cesta = 4; // a road, which every drawing shows
     zobraz();
     // Zoomed in about the crossing, so that paths run beyond every edge of the view.
     mapa->SpeedButton3->click();
@@ -495,6 +499,23 @@ TEST_F(TiskMapy, PageBeyondTheViewAndTheMarginsStayWhite)
         EXPECT_EQ(MapaHrany.Polozka(1)->X1, prvni.X1);
         EXPECT_EQ(MapaHrany.Polozka(1)->Y2, prvni.Y2);
     }
+    // A printer's page lies inside the paper, and paths leave the view on every side: nothing
+    // reaches the paper around the page.
+    const int okraj = 50;
+    QImage papir(1040 + 2 * okraj, 800 + 2 * okraj, QImage::Format_RGB32);
+    papir.fill(Qt::white);
+    {
+        QPainter malir(&papir);
+        malir.translate(okraj, okraj);
+        platform::Canvas c(malir);
+        KresliTiskMapy(c, 1040, 800, W, H);
+    }
+    EXPECT_GT(kresleno(papir, papir.rect()), 1000);
+    EXPECT_EQ(kresleno(papir, QRect(0, 0, papir.width(), okraj)), 0);
+    EXPECT_EQ(kresleno(papir, QRect(0, 0, okraj, papir.height())), 0);
+    EXPECT_EQ(kresleno(papir, QRect(0, papir.height() - okraj, papir.width(), okraj)), 0);
+    EXPECT_EQ(kresleno(papir, QRect(papir.width() - okraj, 0, okraj, papir.height())), 0);
+
     // No panel, no page: nothing to divide by, nothing drawn.
     QImage prazdna(100, 100, QImage::Format_RGB32);
     prazdna.fill(Qt::white);
