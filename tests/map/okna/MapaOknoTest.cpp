@@ -244,6 +244,33 @@ TEST_F(MapaOkno, AHundredZoomsEachWayStayFiniteAndTheFitGivesTheMapBack)
     EXPECT_EQ(MapaBody.Pocet(), int(Uzly.size()));
 }
 
+// A region whose places have no coordinates: only the background, and every command still
+// works on that view.
+TEST_F(MapaOkno, RegionWithoutCoordinatesShowsOnlyTheBackground)
+{
+    for (TUzel& u : Uzly)
+        u.X = u.Y = 0;
+    PridejBod("C");
+    PridejBod("N0");
+    zobraz();
+    const QImage& obraz = mapa->IMapa->picture();
+    const QRgb pozadi = obraz.pixel(0, 0);
+    for (int y = 0; y < mapa->Mapa->height(); y += 7)
+        for (int x = 0; x < mapa->Mapa->width(); x += 7)
+            ASSERT_EQ(obraz.pixel(x, y), pozadi) << x << "," << y;
+    for (QToolButton* b : {mapa->SBZoomTrasy, mapa->SBZoomMista, mapa->SpeedButton3, mapa->SpeedButton2, mapa->BUp,
+                           mapa->BLeft, mapa->SBZoomOblasti})
+        b->click();
+    QTest::mousePress(mapa->IMapa, Qt::RightButton, {}, QPoint(260, 200));
+    EXPECT_FALSE(mapa->PopMapa->isVisible());
+    QImage stranka(1300, 1000, QImage::Format_RGB32);
+    stranka.fill(Qt::white);
+    platform::Canvas c(stranka);
+    KresliTiskMapy(c, 1300, 1000, mapa->Mapa->width(), mapa->Mapa->height());
+    QTest::keyClick(mapa->BPOm, Qt::Key_Delete);
+    EXPECT_EQ(PocetBoduTrasy(), 1);
+}
+
 TEST_F(MapaOkno, ResizeKeepsTheNorthWestCornerAndTheScale)
 {
     mistoNa("V", 16.68, 49.5);
