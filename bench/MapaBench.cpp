@@ -95,3 +95,76 @@ BENCHMARK(BM_MapaOblastiCary)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("plac
 BENCHMARK(BM_MapaOblastiPostupne)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapaPriblizena)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapaPriblizenaCary)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
+
+// ---- the popup's pick ----
+// A right click on the map over a crossing: the places under the mouse and the paths
+// sampled every 5 pixels near it, the popup's list built. Over the whole region many places
+// lie under the mouse and fill the list; zoomed in, few do, and every drawn path is looked at;
+// in an empty corner every place and path of the whole region is.
+#include <QHash>
+
+#include "map/okna/MapaOkno.h"
+
+namespace {
+
+// The drawn place with the most paths, the nearest to the panel's centre among those.
+const TMapaBod* Krizovatka()
+{
+    QHash<QString, int> stupen;
+    for (const THrana& h : Hrany) {
+        ++stupen[h.Uzel1];
+        ++stupen[h.Uzel2];
+    }
+    const TMapaBod* kde = nullptr;
+    int nejvic = -1;
+    long nejbliz = 0;
+    for (const TMapaBod& b : MapaBody) {
+        const int s = stupen.value(b.Uzel->Nazev);
+        const long d = long(b.X - Sirka / 2) * (b.X - Sirka / 2) + long(b.Y - Vyska / 2) * (b.Y - Vyska / 2);
+        if (s > nejvic || (s == nejvic && d < nejbliz)) {
+            nejvic = s;
+            nejbliz = d;
+            kde = &b;
+        }
+    }
+    return kde;
+}
+
+// Over the whole region, or zoomed in about the crossing until names and elevations show; or
+// in the corner of the whole region's map, where nothing lies and every hot spot is looked at.
+void BM_VyberNaMape(benchmark::State& stav, bool priblizeny, bool roh = false)
+{
+    Vyrez(int(stav.range(0)), false);
+    Kresli();
+    const TMapaBod* krizovatka = Krizovatka();
+    const TMapaBod rohMapy{1, 1, nullptr};
+    if (roh)
+        krizovatka = &rohMapy;
+    if (priblizeny) {
+        const TUzel* u = krizovatka->Uzel;
+        const double d = 0.03;
+        NastavVyrez(u->X - d, u->Y - d / PomerStupnu, u->X + d, u->Y + d / PomerStupnu, Sirka, Vyska);
+        Kresli();
+        krizovatka = Krizovatka();
+    }
+    const QPoint kde(krizovatka->X, krizovatka->Y);
+    std::size_t polozek = 0;
+    for (auto _ : stav) {
+        const std::vector<PolozkaMapy> p = PolozkyMapy(Qt::RightButton, kde.x(), kde.y());
+        polozek = p.size();
+        benchmark::DoNotOptimize(p.data());
+    }
+    stav.counters["entries"] = double(polozek) - 1;
+    stav.counters["paths"] = MapaHrany.Pocet();
+    stav.counters["scale"] = Meritko;
+}
+
+void BM_VyberNaMapeOblasti(benchmark::State& s) { BM_VyberNaMape(s, false); }
+void BM_VyberNaMapePriblizene(benchmark::State& s) { BM_VyberNaMape(s, true); }
+void BM_VyberNaMapeMimo(benchmark::State& s) { BM_VyberNaMape(s, false, true); }
+
+} // namespace
+
+BENCHMARK(BM_VyberNaMapeOblasti)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VyberNaMapePriblizene)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VyberNaMapeMimo)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);

@@ -3,8 +3,10 @@
 // connected-place and the shape dialogs, the route dialog in its three modes over the shipped
 // Beskydy routes with a name edited in place, the route menu, the settings dialog's pages,
 // the About box, the help and the legend's two pages, the diary tab with a season of rides,
-// the diary entry dialog adding and editing a ride, and the diary statistics' two pages.
-// BRINDEL_SNIMKY names the folder they are written to:
+// the diary entry dialog adding and editing a ride, the diary statistics' two pages, and the
+// Beskydy map with a shipped route: fitted to the route, zoomed in to where names and
+// elevations show, with the popup over a crossing, and printed (mapa-tisk.pdf; pdftoppm -png
+// turns it into a picture). BRINDEL_SNIMKY names the folder they are written to:
 //
 //     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
 //
@@ -23,6 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QHash>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -33,7 +38,11 @@
 #include "diary/okna/Denik.h"
 #include "diary/okna/DenikStat.h"
 #include "diary/okna/DenikZaznam.h"
+#include "database/SouborIni.h"
+#include "map/Mapa.h"
+#include "map/okna/MapaOkno.h"
 #include "map/okna/Vysvetlivky.h"
+#include "planning/TrasaSoub.h"
 #include "planning/Trasa.h"
 #include "planning/okna/Pas.h"
 #include "planning/okna/Trasa.h"
@@ -351,6 +360,72 @@ void denik(Tform1& okno)
     platform::setProgramFolderOverride(QString());
 }
 
+// The shipped Beskydy region with its first stored route on the map.
+void mapa(Tform1& okno)
+{
+    JmenoOblasti = QStringLiteral("Beskydy");
+    NactiDatabazi();
+    const std::vector<UlozenaTrasa> ulozene = UlozeneTrasy();
+    if (ulozene.empty()) {
+        std::fprintf(stderr, "brindel-snimky: Beskydy has no stored route\n");
+        ++chyby;
+        return;
+    }
+    JmenoTrasy = ulozene.front().Nazev;
+    trasa(ulozene.front().Body);
+
+    TFMapa m(&okno);
+    m.resize(900, 650);
+    m.show();
+    uloz(m, QStringLiteral("mapa.png"));
+
+    // Where the route's places show their names and elevations, about its middle.
+    while (Meritko / 1.0 <= 8000.5)
+        m.Priblizit();
+    uloz(m, QStringLiteral("mapa-priblizena.png"));
+
+    // The popup over the place in view that the most paths meet.
+    QHash<QString, int> stupen;
+    for (const THrana& h : Hrany) {
+        ++stupen[h.Uzel1];
+        ++stupen[h.Uzel2];
+    }
+    QPoint krizovatka;
+    int nejvic = -1;
+    for (const TMapaBod& b : MapaBody)
+        if (b.X > 40 && b.Y > 40 && b.X < m.Mapa->width() - 200 && b.Y < m.Mapa->height() - 200
+            && stupen.value(b.Uzel->Nazev) > nejvic) {
+            nejvic = stupen.value(b.Uzel->Nazev);
+            krizovatka = QPoint(b.X, b.Y);
+        }
+    m.IMapaMouseDown(Qt::RightButton, krizovatka.x(), krizovatka.y());
+    QApplication::processEvents();
+    QPixmap obraz = m.grab();
+    if (m.PopMapa->isVisible()) {
+        QPainter p(&obraz);
+        p.drawPixmap(m.mapFromGlobal(m.PopMapa->pos()), m.PopMapa->grab());
+    }
+    const QString soubor = cil + QStringLiteral("/mapa-nabidka.png");
+    if (obraz.save(soubor)) {
+        std::printf("%s\n", qPrintable(soubor));
+    } else {
+        std::fprintf(stderr, "brindel-snimky: %s cannot be written\n", qPrintable(soubor));
+        ++chyby;
+    }
+    m.PopMapa->close();
+
+    // The printed page of a view halfway in: the whole route fitted, then two steps closer.
+    m.SBZoomTrasyClick();
+    m.Priblizit();
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = cil + QStringLiteral("/mapa-tisk.pdf");
+    tiskarna.setOutputFileName(pdf);
+    TiskniMapu(tiskarna, m.Mapa->width(), m.Mapa->height());
+    std::printf("%s\n", qPrintable(pdf));
+    m.hide();
+}
+
 void dialogy()
 {
     TFNast nastaveni;
@@ -403,6 +478,7 @@ int main(int argc, char** argv)
     sOknem(dialogySite);
     sOknem(dialogTras);
     sOknem(denik);
+    sOknem(mapa);
     dialogy();
     return chyby == 0 ? 0 : 1;
 }

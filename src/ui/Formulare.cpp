@@ -5,6 +5,7 @@
 #include "database/okna/Nacitani.h"
 #include "diary/okna/DenikStat.h"
 #include "diary/okna/DenikZaznam.h"
+#include "map/okna/MapaOkno.h"
 #include "map/okna/Vysvetlivky.h"
 #include "output/Profil.h"
 #include "output/okna/Expo.h"
@@ -47,7 +48,7 @@ bool VytvorFormulare(int dpi)
     FTvar = new TFTvar(form1);
     FDenikStat = new TFDenikStat(form1);
     FFaq = new TFFaq(form1);
-    //  FMapa
+    FMapa = new TFMapa(form1);
     // The loading window is none of these; it must be there before the main window shows.
     FNacitani = new TFNacitani(form1);
     return true;
@@ -57,6 +58,7 @@ void ZrusFormulare()
 {
     delete form1; // its destructor clears form1 and FNacitani
     FNacitani = nullptr;
+    FMapa = nullptr;
     FFaq = nullptr;
     FDenikStat = nullptr;
     FTvar = nullptr;

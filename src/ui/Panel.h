@@ -117,6 +117,7 @@ public:
     QAction* MNastaveni = nullptr;
     QAction* Otoittrasu1 = nullptr;
     QAction* MStatistika = nullptr;
+    QAction* MMapa = nullptr;
     QAction* MExportDoObrazku = nullptr;
     QAction* MExportdoOzi = nullptr;
     QAction* MProfilu = nullptr;

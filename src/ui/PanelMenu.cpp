@@ -9,6 +9,7 @@
 #include "database/okna/Databaze.h"
 #include "database/Texty.h"
 #include "diary/okna/Denik.h"
+#include "map/okna/MapaOkno.h"
 #include "map/okna/Vysvetlivky.h"
 #include "output/okna/Expo.h"
 #include "output/okna/Ozi.h"
@@ -62,6 +63,7 @@ void Tform1::vytvorMenu()
     PopTrasa->addAction(MPridatDoDeniku);
     connect(MPridatDoDeniku, &QAction::triggered, PopTrasa, ui::Hlidane([] { MPridatDoDenikuClick(); }));
     MStatistika = polozka(PopTrasa, QStringLiteral("Statistika"), -1, [] { MStatistikaClick(); });
+    MMapa = polozka(PopTrasa, QStringLiteral("Mapa"), -1, [] { ZobrazMapu(); });
     PopTrasa->addSeparator();
     MExportDoObrazku = polozka(PopTrasa, QStringLiteral("Export do obrázku..."), -1, [] { MExportDoObrazkuClick(); });
     MExportdoOzi = polozka(PopTrasa, QStringLiteral("Export do OziExploreru (beta)..."), -1, [] { MExportdoOziClick(); });
