@@ -341,20 +341,7 @@ TFUzel::TFUzel(QWidget* parent)
     PageControl1->addTab(TabSheet1, QStringLiteral("Obrázek"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Text"));
     ImObr = obrazek(TabSheet1, 2, 3, SirkaObrazku, VyskaObrazku);
-    TextHtml = new TProhlizecHtml(TabSheet2);
-    TextTxt = new QPlainTextEdit(TabSheet2);
-    TextTxt->setReadOnly(true);
-    TextTxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextRtf = new QTextEdit(TabSheet2);
-    TextRtf->setReadOnly(true);
-    TextRtf->setAcceptRichText(true);
-    auto* vypln = new QVBoxLayout(TabSheet2);
-    vypln->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : {static_cast<QWidget*>(TextHtml), static_cast<QWidget*>(TextTxt), static_cast<QWidget*>(TextRtf)})
-        vypln->addWidget(w);
-    // One viewer shows at a time; the plain memo until a text is chosen.
-    TextRtf->hide();
-    TextHtml->hide();
+    VytvorProhlizece(TabSheet2, 0, TextHtml, TextTxt, TextRtf);
 
     OpenDialog1 = vyberSouboru(this, {QStringLiteral("Obrázek JPEG (*.Jpg)")});
     OpenDialog2 = vyberSouboru(this, {QStringLiteral("Podporované (*.Txt *.Rtf *.Htm *.Html)"),
@@ -465,6 +452,25 @@ void ukazText(QWidget* prohlizec, std::initializer_list<QWidget*> prohlizece)
 }
 
 } // namespace
+
+void VytvorProhlizece(QWidget* rodic, int okraj, TProhlizecHtml*& TextHtml, QPlainTextEdit*& TextTxt,
+                      QTextEdit*& TextRtf)
+{
+    TextHtml = new TProhlizecHtml(rodic);
+    TextTxt = new QPlainTextEdit(rodic);
+    TextTxt->setReadOnly(true);
+    TextTxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextRtf = new QTextEdit(rodic);
+    TextRtf->setReadOnly(true);
+    TextRtf->setAcceptRichText(true);
+    auto* vypln = new QVBoxLayout(rodic);
+    vypln->setContentsMargins(okraj, okraj, okraj, okraj);
+    for (QWidget* w : {static_cast<QWidget*>(TextHtml), static_cast<QWidget*>(TextTxt), static_cast<QWidget*>(TextRtf)})
+        vypln->addWidget(w);
+    // One viewer shows at a time.
+    TextRtf->hide();
+    TextHtml->hide();
+}
 
 void ZobrazPrilohu(const QString& odkaz, QPlainTextEdit* TextTxt, QTextEdit* TextRtf, TProhlizecHtml* TextHtml)
 {

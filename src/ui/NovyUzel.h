@@ -83,6 +83,10 @@ private:
 // empty; another extension leaves the viewers as they were. A description beyond what its
 // viewer lays out in time is shown as text in the memo, with a notice.
 void ZobrazPrilohu(const QString& odkaz, QPlainTextEdit* TextTxt, QTextEdit* TextRtf, TProhlizecHtml* TextHtml);
+// The three description viewers, read-only, filling `rodic` within `okraj` pixels; the
+// plain memo shows until a text is chosen.
+void VytvorProhlizece(QWidget* rodic, int okraj, TProhlizecHtml*& TextHtml, QPlainTextEdit*& TextTxt,
+                      QTextEdit*& TextRtf);
 
 class TFUzel : public QDialog {
     Q_OBJECT

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QVBoxLayout>
 #include <vector>
 
 #include "database/KatalogOblasti.h"
@@ -130,19 +129,7 @@ TFDenik::TFDenik(QWidget* parent)
     Panel1->setGeometry(237, 20, 335, 323);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
-    TextHtml = new TProhlizecHtml(Panel1);
-    TextTxt = new QPlainTextEdit(Panel1);
-    TextTxt->setReadOnly(true);
-    TextTxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Nothing typed into the rich text is kept, so it takes no typing at all.
-    TextRtf = new QTextEdit(Panel1);
-    TextRtf->setReadOnly(true);
-    auto* vypln = new QVBoxLayout(Panel1);
-    vypln->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* w : {static_cast<QWidget*>(TextHtml), static_cast<QWidget*>(TextTxt), static_cast<QWidget*>(TextRtf)})
-        vypln->addWidget(w);
-    TextRtf->hide();
-    TextHtml->hide();
+    VytvorProhlizece(Panel1, 2, TextHtml, TextTxt, TextRtf);
 
     OpenDialog2 = new QFileDialog(this);
     OpenDialog2->setFileMode(QFileDialog::ExistingFile);
