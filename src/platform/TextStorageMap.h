@@ -1,11 +1,11 @@
 #pragma once
 // Numbers looked up by the storage of a text rather than by its letters. A copy of a QString
-// shares its text, so where many texts are copies of a few originals (the ends of the paths of
-// the places' names, the sorted names of the places), a lookup by the original's storage finds
-// the copy's number without hashing or comparing a letter. Two texts of the same storage and
-// length are the same text; a text that has the same letters in another storage is simply not
-// found, and the caller looks it up by its letters. A map lives only while the texts it was
-// given stay alive and unchanged: a freed storage may come back holding other letters.
+// shares its text, so where texts are copies of originals (a sorted copy of the places' names),
+// a lookup by the original's storage finds the copy's number without hashing or comparing a
+// letter. Two texts of the same storage and length are the same text; a text that has the same
+// letters in another storage is simply not found, and the caller looks it up by its letters.
+// A map lives only while the texts it was given stay alive and unchanged: a freed storage may
+// come back holding other letters.
 #include <QString>
 #include <cstdint>
 #include <vector>
