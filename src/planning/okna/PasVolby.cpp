@@ -116,8 +116,8 @@ public:
     }
 
     // Gives every place name in the lists' order to dej, which returns false to stop; false
-    // when the kept list cannot tell the order or dej stopped. The combo's own list is read
-    // in place when it holds every told edit; otherwise a copy is brought up to date.
+    // when the kept list cannot tell the order or dej stopped. While the combo does not show
+    // its list, the list is brought up to date and read in place; while it does, a copy is.
     template <typename Dej>
     bool vsechny(Dej&& dej)
     {
