@@ -1,7 +1,7 @@
 // The lists of the main window on the generated region, through the window's own handlers:
 // opening the places tab, sorting the places list by a column with a row selected at the top
-// or in the middle, committing an edit of a place's note, refilling the start list; and the
-// resident memory of the whole program once every tab has been opened.
+// or in the middle, committing an edit of a place's note, refilling the start list when the
+// route empties; and the resident memory of the whole program once every tab has been opened.
 //
 // Baseline in the same run: sorting the same names with the same collator in a plain vector.
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -153,6 +154,28 @@ void BM_PotvrzeniPoznamky(benchmark::State& stav)
     OblastZmenena();
 }
 
+// The route's only point removed while the places have changed since the last save: the strip
+// cleared and the start list refilled, the search combo shown for that point just before.
+void BM_VyprazdneniTrasy(benchmark::State& stav)
+{
+    if (!Okno(stav))
+        return;
+    Oblast(int(stav.range(0)));
+    const QString bod = std::next(Uzly.begin(), std::ptrdiff_t(Uzly.size() / 2))->Nazev;
+    form1->PrepniZalozku(form1->LEdit);
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        NovaTrasa();
+        PridejBod(bod);
+        ZmenaUzlu = true;
+        PrekresliTrasu();
+        stav.ResumeTiming();
+        OdeberPosledniMisto();
+    }
+    ZmenaUzlu = false;
+    stav.counters["rows"] = form1->ListStartu->rowCount();
+}
+
 // Everything the tabs hold at once: the start list and the search combo of the strip, the
 // routes list and the places list; the figure is the process's resident memory after.
 void BM_PametVsechZalozek(benchmark::State& stav)
@@ -182,5 +205,6 @@ BENCHMARK(BM_OtevreniZalozkyMist)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("
 BENCHMARK(BM_RazeniNazvuVeVektoru)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RazeniMistVyberNahore)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RazeniMistVyberUprostred)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VyprazdneniTrasy)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PotvrzeniPoznamky)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PametVsechZalozek)->Arg(100000)->ArgName("places")->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,8 +1,11 @@
 #include "SeznamMist.h"
 
+#include <vector>
+
 #include "database/Model.h"
 #include "database/Souradnice.h"
 #include "database/Texty.h"
+#include "planning/okna/Pas.h"
 #include "ui/Panel.h"
 #include "ui/Start.h"
 
@@ -101,11 +104,20 @@ void NactiSeznamMist()
     seznam->setColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     seznam->setColumnAlignment(4, Qt::AlignHCenter | Qt::AlignVCenter);
     seznam->setColumnAlignment(5, Qt::AlignHCenter | Qt::AlignVCenter);
+    // Sorted by name, the rows can come in the order the search combo keeps the names in.
+    std::vector<const TUzel*> poradi;
+    const bool serazene = SloupecRazeniMist() == 1 && seznam->sortedByCaption() && MistaPodleNazvu(poradi);
     seznam->beginUpdate();
     seznam->clearRows();
-    for (const TUzel& u : Uzly)
-        PridejRadekMista(u);
-    seznam->endUpdate();
+    if (serazene) {
+        for (const TUzel* u : poradi)
+            PridejRadekMista(*u);
+        seznam->endUpdateInOrder();
+    } else {
+        for (const TUzel& u : Uzly)
+            PridejRadekMista(u);
+        seznam->endUpdate();
+    }
 }
 
 void SeradSeznamMist()

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <utility>
 
 #include "planning/okna/PasPlatno.h"
 #include "planning/okna/Trasa.h"
@@ -18,6 +20,7 @@
 #include "database/Texty.h"
 #include "planning/Symboly.h"
 #include "planning/Trasa.h"
+#include "platform/TextStorageMap.h"
 #include "ui/Panel.h"
 
 using platform::Canvas;
@@ -51,19 +54,33 @@ QString stoupaniK(const TUzel* soused, const TUzel* posledni, const QString& jed
 // the route's last point when it was filled, in Czech order. The sorted list stays alive between
 // fills and follows the edits of the names (the model's record of them) and the change of the
 // last point by a few binary searches, so that a refill does not sort every name again.
+//
+// The same kept list gives the start list and the places list every name in their order: a copy
+// of it is brought up to date, the left-out names go back and the prompt goes out, without
+// touching what the combo shows.
+struct SerazeneNazvy {
+    QStringList radky;
+    QString vyzva;
+    bool vynechat = false;
+    QString vynechany;
+    int vynechanych = 0; // places of that name left out
+    std::uint64_t stavba = 0;
+    std::size_t zmen = 0;
+};
+
 class NazvyHledani : public QAbstractListModel {
 public:
     explicit NazvyHledani(QObject* rodic) : QAbstractListModel(rodic) {}
 
     int rowCount(const QModelIndex& rodic = {}) const override
     {
-        return rodic.isValid() || !zobrazeno_ ? 0 : int(radky_.size());
+        return rodic.isValid() || !zobrazeno_ ? 0 : int(s_.radky.size());
     }
     QVariant data(const QModelIndex& i, int role) const override
     {
         if (!i.isValid() || i.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
-        return radky_[i.row()];
+        return s_.radky[i.row()];
     }
     // The combo's clear(): the items and everything they were made from go.
     bool removeRows(int od, int pocet, const QModelIndex& rodic = {}) override
@@ -71,17 +88,17 @@ public:
         if (rodic.isValid() || od < 0 || pocet < 0 || od + pocet > rowCount())
             return false;
         beginResetModel();
-        radky_.clear();
+        s_.radky.clear();
         zobrazeno_ = false;
         endResetModel();
         return true;
     }
 
-    // Sorted whole ahead of the first showing (when the region has been loaded); the items stay
-    // empty until then.
+    // Sorted whole ahead of the first showing (when the region has been loaded), unless the
+    // kept list can follow; the items stay empty until then.
     void priprav()
     {
-        if (!zobrazeno_)
+        if (!zobrazeno_ && !aktualni(s_))
             naplnVse(nullptr);
     }
 
@@ -89,7 +106,7 @@ public:
     // follow, sorted whole otherwise.
     void napln(const QString& posledni)
     {
-        if (radky_.isEmpty() || vyzva_ != vyzva() || !dohon() || !vynechej(posledni))
+        if (!aktualni(s_) || !vynechej(s_, posledni))
             naplnVse(&posledni);
         if (!zobrazeno_) {
             beginResetModel();
@@ -98,131 +115,165 @@ public:
         }
     }
 
+    // Gives every place name in the lists' order to dej, which returns false to stop; false
+    // when the kept list cannot tell the order or dej stopped. While the combo does not show
+    // its list, the list is brought up to date and read in place; while it does, a copy is.
+    template <typename Dej>
+    bool vsechny(Dej&& dej)
+    {
+        priprav();
+        SerazeneNazvy kopie;
+        SerazeneNazvy* k = &s_;
+        if (zobrazeno_) {
+            kopie = s_;
+            k = &kopie;
+        }
+        if (!aktualni(*k))
+            return false;
+        // The prompt is left out; the names left out for the last point go back where they sort.
+        qsizetype vyzvaOd = 0, vyzvaPo = 0, zpetOd = 0, zpetPo = 0;
+        if (!rovne(k->radky, k->vyzva, vyzvaOd, vyzvaPo) || vyzvaOd == vyzvaPo)
+            return false;
+        const int zpet = k->vynechat ? k->vynechanych : 0;
+        if (zpet > 0 && !rovne(k->radky, k->vynechany, zpetOd, zpetPo))
+            return false;
+        for (qsizetype i = 0; i <= k->radky.size(); ++i) {
+            if (i == zpetPo)
+                for (int j = 0; j < zpet; ++j)
+                    if (!dej(k->vynechany))
+                        return false;
+            if (i < k->radky.size() && i != vyzvaOd && !dej(k->radky[i]))
+                return false;
+        }
+        return true;
+    }
+
 private:
     static QString vyzva() { return QStringLiteral(" ") + DejText(Texty::ZvolMisto); }
+
+    // Whether the list is there, for the prompt of now, with every told edit applied.
+    bool aktualni(SerazeneNazvy& s) { return !s.radky.isEmpty() && s.vyzva == vyzva() && dohon(s); }
+
+    // The changes of the items are told to the combo only for its own list while shown.
+    bool hlasit(const SerazeneNazvy& s) const { return &s == &s_ && zobrazeno_; }
 
     void naplnVse(const QString* vynechat)
     {
         const ZmenyNazvuMist z = DejZmenyNazvuMist();
-        vyzva_ = vyzva();
-        QStringList nazvy;
-        nazvy.reserve(qsizetype(Uzly.size()) + 1);
-        nazvy << vyzva_;
-        vynechat_ = vynechat != nullptr;
-        vynechany_ = vynechat ? *vynechat : QString();
-        vynechanych_ = 0;
+        SerazeneNazvy s;
+        s.vyzva = vyzva();
+        s.radky.reserve(qsizetype(Uzly.size()) + 1);
+        s.radky << s.vyzva;
+        s.vynechat = vynechat != nullptr;
+        s.vynechany = vynechat ? *vynechat : QString();
         for (const TUzel& u : Uzly)
-            if (!vynechat_ || u.Nazev != vynechany_)
-                nazvy << u.Nazev;
+            if (!s.vynechat || u.Nazev != s.vynechany)
+                s.radky << u.Nazev;
             else
-                ++vynechanych_;
-        platform::ListView::sortTexts(nazvy);
+                ++s.vynechanych;
+        platform::ListView::sortTexts(s.radky);
+        s.stavba = z.stavba;
+        s.zmen = z.zmeny.size();
         beginResetModel();
-        radky_ = std::move(nazvy);
+        s_ = std::move(s);
         endResetModel();
-        stavba_ = z.stavba;
-        zmen_ = z.zmeny.size();
     }
 
     // The run of items that sort equal to the text. Distinct texts in one run would stand in
     // the order of their places in the list, which the kept list does not know: false then.
-    bool rovne(const QString& text, qsizetype& od, qsizetype& po) const
+    static bool rovne(const QStringList& radky, const QString& text, qsizetype& od, qsizetype& po)
     {
         const QCollator& c = platform::ListView::collator();
         const auto mensi = [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; };
-        const auto dolni = std::lower_bound(radky_.begin(), radky_.end(), text, mensi);
-        const auto horni = std::upper_bound(dolni, radky_.end(), text, mensi);
-        od = dolni - radky_.begin();
-        po = horni - radky_.begin();
+        const auto dolni = std::lower_bound(radky.begin(), radky.end(), text, mensi);
+        const auto horni = std::upper_bound(dolni, radky.end(), text, mensi);
+        od = dolni - radky.begin();
+        po = horni - radky.begin();
         return std::all_of(dolni, horni, [&text](const QString& r) { return r == text; });
     }
 
-    bool vloz(const QString& nazev, int kolik)
+    bool vloz(SerazeneNazvy& s, const QString& nazev, int kolik)
     {
         if (kolik <= 0)
             return true;
-        if (vynechat_ && nazev == vynechany_) {
-            vynechanych_ += kolik;
+        if (s.vynechat && nazev == s.vynechany) {
+            s.vynechanych += kolik;
             return true;
         }
         qsizetype od = 0, po = 0;
-        if (!rovne(nazev, od, po))
+        if (!rovne(s.radky, nazev, od, po))
             return false;
-        if (zobrazeno_)
+        const bool h = hlasit(s);
+        if (h)
             beginInsertRows({}, int(po), int(po) + kolik - 1);
-        radky_.insert(po, kolik, nazev);
-        if (zobrazeno_)
+        s.radky.insert(po, kolik, nazev);
+        if (h)
             endInsertRows();
         return true;
     }
 
     // Removes up to kolik items of the text, the prompt kept; how many went.
-    int odeber(const QString& nazev, int kolik)
+    int odeber(SerazeneNazvy& s, const QString& nazev, int kolik)
     {
         qsizetype od = 0, po = 0;
-        if (!rovne(nazev, od, po))
+        if (!rovne(s.radky, nazev, od, po))
             return -1;
-        const int vsech = int(po - od) - (nazev == vyzva_ ? 1 : 0);
+        const int vsech = int(po - od) - (nazev == s.vyzva ? 1 : 0);
         const int pryc = std::min(kolik, vsech);
         if (pryc <= 0)
             return 0;
-        if (zobrazeno_)
+        const bool h = hlasit(s);
+        if (h)
             beginRemoveRows({}, int(od), int(od) + pryc - 1);
-        radky_.remove(od, pryc);
-        if (zobrazeno_)
+        s.radky.remove(od, pryc);
+        if (h)
             endRemoveRows();
         return pryc;
     }
 
     // The edits of the names since the list was last brought up to date.
-    bool dohon()
+    bool dohon(SerazeneNazvy& s)
     {
         const ZmenyNazvuMist z = DejZmenyNazvuMist();
-        if (z.stavba != stavba_ || z.zmeny.size() < zmen_)
+        if (z.stavba != s.stavba || z.zmeny.size() < s.zmen)
             return false;
-        for (std::size_t i = zmen_; i < z.zmeny.size(); ++i) {
+        for (std::size_t i = s.zmen; i < z.zmeny.size(); ++i) {
             const ZmenaNazvuMista& e = z.zmeny[i];
             if (e.pridan) {
-                if (!vloz(e.nazev, 1))
+                if (!vloz(s, e.nazev, 1))
                     return false;
-            } else if (vynechat_ && e.nazev == vynechany_) {
-                if (vynechanych_ == 0)
+            } else if (s.vynechat && e.nazev == s.vynechany) {
+                if (s.vynechanych == 0)
                     return false;
-                --vynechanych_;
-            } else if (odeber(e.nazev, 1) != 1) {
+                --s.vynechanych;
+            } else if (odeber(s, e.nazev, 1) != 1) {
                 return false;
             }
         }
-        zmen_ = z.zmeny.size();
+        s.zmen = z.zmeny.size();
         return true;
     }
 
-    bool vynechej(const QString& posledni)
+    bool vynechej(SerazeneNazvy& s, const QString& posledni)
     {
-        if (vynechat_ && posledni == vynechany_)
+        if (s.vynechat && posledni == s.vynechany)
             return true;
-        const int zpet = vynechanych_;
-        vynechat_ = false;
-        vynechanych_ = 0;
-        if (!vloz(vynechany_, zpet))
+        const int zpet = s.vynechanych;
+        s.vynechat = false;
+        s.vynechanych = 0;
+        if (!vloz(s, s.vynechany, zpet))
             return false;
-        const int pryc = odeber(posledni, INT_MAX);
+        const int pryc = odeber(s, posledni, INT_MAX);
         if (pryc < 0)
             return false;
-        vynechat_ = true;
-        vynechany_ = posledni;
-        vynechanych_ = pryc;
+        s.vynechat = true;
+        s.vynechany = posledni;
+        s.vynechanych = pryc;
         return true;
     }
 
-    QStringList radky_;
+    SerazeneNazvy s_;
     bool zobrazeno_ = false;
-    QString vyzva_;
-    bool vynechat_ = false;
-    QString vynechany_;
-    int vynechanych_ = 0; // places of that name left out
-    std::uint64_t stavba_ = 0;
-    std::size_t zmen_ = 0;
 };
 
 NazvyHledani& nazvyHledani()
@@ -381,16 +432,36 @@ void NaplnStarty()
             const TUzel* u = NajdiUzel(nazev);
             return u ? QStringList{u->Vyska + QStringLiteral(" m n.m.")} : QStringList();
         });
-        list->beginUpdate();
-        list->clearRows();
-        list->addRow(QStringLiteral(" ") + noveMisto());
-        for (const TUzel& u : Uzly) {
+        const auto radekMista = [list, nacitani](const TUzel& u) {
             list->addKeyedRow(u.Nazev, u.Nazev, u.Typ);
             if (nacitani)
                 for (int k = 0; k < 4; ++k)
                     KrokPrubehu();
+        };
+        const QString nove = QStringLiteral(" ") + noveMisto();
+        std::vector<const TUzel*> poradi;
+        const bool serazene = list->sortedByCaption() && MistaPodleNazvu(poradi);
+        list->beginUpdate();
+        list->clearRows();
+        if (serazene) {
+            // The new-place row comes first of the rows, so it stands before every name that
+            // sorts equal to it.
+            const QCollator& c = platform::ListView::collator();
+            const auto kam = std::partition_point(poradi.begin(), poradi.end(), [&c, &nove](const TUzel* u) {
+                return c.compare(u->Nazev, nove) < 0;
+            });
+            for (auto it = poradi.begin(); it != kam; ++it)
+                radekMista(**it);
+            list->addRow(nove);
+            for (auto it = kam; it != poradi.end(); ++it)
+                radekMista(**it);
+            list->endUpdateInOrder();
+        } else {
+            list->addRow(nove);
+            for (const TUzel& u : Uzly)
+                radekMista(u);
+            list->endUpdate();
         }
-        list->endUpdate();
     }
     if (!f.Trasa->isHidden())
         f.EStart->setFocus();
@@ -400,4 +471,50 @@ void PripravHledani()
 {
     if (form1)
         nazvyHledani().priprav();
+}
+
+bool MistaPodleNazvu(std::vector<const TUzel*>& mista)
+{
+    mista.clear();
+    if (!form1)
+        return false;
+    // Each name's places in list order: a chain over the list positions by the number of the
+    // name. Every place taken once, each under its own name, proves that the names are the
+    // list's.
+    const StrukturaSite sit = DejStrukturuSite();
+    const std::size_t n = sit.mista.size();
+    if (n != Uzly.size())
+        return false;
+    const std::size_t jmen = sit.zacatky.size();
+    std::vector<int> dalsi(n, -1);
+    std::vector<int> pristi(jmen, -1); // name number -> its next place to take, -1 none
+    for (std::size_t p = n; p-- > 0;) {
+        const auto c = std::size_t(sit.jmenoMista[p]);
+        dalsi[p] = pristi[c];
+        pristi[c] = int(p);
+    }
+    // The kept names are copies of the places' names: most find their place by the storage.
+    platform::TextStorageMap podleTextu(n);
+    for (std::size_t p = 0; p < n; ++p)
+        podleTextu.insert(sit.mista[p]->Nazev, int(p));
+    mista.reserve(n);
+    const bool vsechna = nazvyHledani().vsechny([&](const QString& nazev) {
+        // A place that bears this very text, or else the first of the name by the lookup.
+        const int tentyz = podleTextu.find(nazev);
+        const int prvni = tentyz >= 0 ? tentyz : PoziceUzlu(nazev);
+        if (prvni < 0 || mista.size() == n)
+            return false;
+        int& k = pristi[std::size_t(sit.jmenoMista[std::size_t(prvni)])];
+        const int p = k;
+        if (p < 0 || (p != tentyz && sit.mista[std::size_t(p)]->Nazev != nazev))
+            return false;
+        k = dalsi[std::size_t(p)];
+        mista.push_back(sit.mista[std::size_t(p)]);
+        return true;
+    });
+    if (!vsechna || mista.size() != n) {
+        mista.clear();
+        return false;
+    }
+    return true;
 }

@@ -599,7 +599,11 @@ void RowListView::beginUpdate()
     setUpdatesEnabled(false);
 }
 
-void RowListView::endUpdate()
+void RowListView::endUpdate() { finishUpdate(true); }
+
+void RowListView::endUpdateInOrder() { finishUpdate(!rows_.empty()); }
+
+void RowListView::finishUpdate(bool sort)
 {
     if (updating_ > 0 && --updating_ == 0) {
         if (!pending_.empty() || sorted_) {
@@ -609,7 +613,7 @@ void RowListView::endUpdate()
             for (auto& r : pending_)
                 rows_.push_back(std::move(r));
             pending_.clear();
-            if (sorted_) {
+            if (sorted_ && sort) {
                 QStringList texty;
                 texty.reserve(qsizetype(rows_.size()));
                 for (const auto& r : rows_)

@@ -134,6 +134,10 @@ public:
 
     void beginUpdate();
     void endUpdate();
+    // Ends an update into a list that held no rows when it began, whose rows were added in
+    // their sorted order already (equal captions in the order a stable sort leaves them):
+    // they are taken as they stand, with no sort. Otherwise the same as endUpdate.
+    void endUpdateInOrder();
     void sortRows();
     void setCaptions(const std::function<QString(const ListRow&)>& caption);
     // A row whose caption changed moves to its sorted place; the others are only redrawn.
@@ -153,6 +157,7 @@ private:
     int sortedPlace(const QString& caption, int skip) const;
     std::unique_ptr<ListRow> makeRow(const QString& caption, const QStringList& subItems, const QString& key, int icon);
     ListRow* insert(std::unique_ptr<ListRow> row);
+    void finishUpdate(bool sort);
 
     Model* model_;
     std::vector<std::unique_ptr<ListRow>> rows_;

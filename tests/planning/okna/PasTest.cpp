@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 #include <utility>
 
 #include "database/Oznameni.h"
@@ -18,6 +20,8 @@
 #include "platform/Error.h"
 #include "platform/okna/ListView.h"
 #include "ui/Panel.h"
+#include "ui/SeznamMist.h"
+#include "ui/Start.h"
 
 namespace {
 
@@ -543,6 +547,89 @@ TEST_F(PasTest, SearchComboFollowsEditsAsAFreshFillWould)
     SitZmenena();
     PrekresliTrasu();
     EXPECT_EQ(polozky(), cerstve());
+}
+
+// The start list and the places list sorted by name take their order from the names the search
+// combo keeps sorted; whatever the edits, the shown combo's last point left out, or names that
+// repeat with other kinds, their rows must be those a sort of every row gives.
+TEST_F(PasTest, StartAndPlacesListsAreThoseASortOfEveryRowGives)
+{
+    ListMistaKlic = 1;
+    for (const auto& [n, typ] : std::vector<std::pair<const char*, int>>{
+             {"Žďár", 3}, {"Brno", 1}, {"adamov", 2}, {"Adamov", 4}, {"Chrudim", 5}, {"Hranice", 6},
+             {"Brno", 7}, {" NOVÉ MÍSTO", 8}, {" zvol místo a <Enter>", 9}, {"Cheb", 10}})
+        misto(QString::fromUtf8(n), "300", typ);
+    // Caption, key and icon of every row, in the order of a stable sort of the captions.
+    using Radek = std::tuple<QString, QString, int>;
+    const auto serazene = [](std::vector<Radek> radky) {
+        QStringList titulky;
+        for (const Radek& r : radky)
+            titulky << std::get<0>(r);
+        std::vector<Radek> v;
+        for (qsizetype i : platform::collationOrder(titulky))
+            v.push_back(radky[std::size_t(i)]);
+        return v;
+    };
+    const auto cekane = [&serazene](bool start) {
+        std::vector<Radek> radky;
+        if (start)
+            radky.emplace_back(QStringLiteral(" NOVÉ MÍSTO"), QString(), -1);
+        for (const TUzel& u : Uzly)
+            radky.emplace_back(u.Nazev, u.Nazev, u.Typ);
+        return serazene(std::move(radky));
+    };
+    const auto radky = [](const platform::RowListView* l) {
+        std::vector<Radek> v;
+        for (int i = 0; i < l->rowCount(); ++i)
+            v.emplace_back(l->caption(i), l->row(i)->key(), l->row(i)->icon());
+        return v;
+    };
+    const auto najdi = [](const char* n) {
+        return std::find_if(Uzly.begin(), Uzly.end(), [n](const TUzel& u) { return u.Nazev == QString::fromUtf8(n); });
+    };
+    const auto pridej = [](const char* n, int typ, bool naZacatek) {
+        TUzel& u = naZacatek ? Uzly.emplace_front() : Uzly.emplace_back();
+        u.Nazev = QString::fromUtf8(n);
+        u.Typ = std::uint8_t(typ);
+        UzelPridan(u);
+    };
+    const auto prejmenuj = [&najdi](const char* z, const char* na) {
+        TUzel& u = *najdi(z);
+        const QString stary = std::exchange(u.Nazev, QString::fromUtf8(na));
+        UzelPrejmenovan(u, stary);
+    };
+    const auto odeber = [&najdi](const char* n) {
+        const auto it = najdi(n);
+        PredOdebranimUzlu(*it);
+        Uzly.erase(it);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> kroky = {
+        {"the combo never shown", [] {}},
+        {"the route at a place named twice", [] { PridejBod(QStringLiteral("Brno")); }},
+        {"a place of that name at the head", [&] { pridej("Brno", 11, true); }},
+        {"a rename onto a name used twice", [&] { prejmenuj("Hranice", "Adamov"); }},
+        {"a rename onto the new-place row's text", [&] { prejmenuj("Cheb", " NOVÉ MÍSTO"); }},
+        {"a removal", [&] { odeber("Žďár"); }},
+        {"the route at another place", [] { PridejBod(QStringLiteral("Adamov")); }},
+        {"an edit nobody told of", [] {
+             Uzly.back().Nazev = QStringLiteral("Bez ohlášení");
+             SitZmenena();
+         }},
+    };
+    for (const auto& [co, krok] : kroky) {
+        krok();
+        if (!BodyTrasy.empty()) {
+            // The combo is shown for the route's last point, then the route empties.
+            ZmenaUzlu = true;
+            PrekresliTrasu();
+            OdeberPosledniMisto();
+        }
+        ZmenaUzlu = true;
+        NaplnStarty();
+        EXPECT_EQ(radky(form1->ListStartu), cekane(true)) << co;
+        NactiSeznamMist();
+        EXPECT_EQ(radky(form1->ListMista), cekane(false)) << co;
+    }
 }
 
 } // namespace
