@@ -78,12 +78,12 @@ int DenZData(const QString& datum)
             rokCifer = int(casti[i].trimmed().size());
         ++i;
     }
-    const int dnes = QDate::currentDate().year();
+    // Only a short year asks for today: the clock reads the time zone's file each time.
     int rok = hodnoty[2];
     if (rok < 0)
-        rok = dnes;
+        rok = QDate::currentDate().year();
     else if (rokCifer <= 2)
-        rok += dnes / 100 * 100;
+        rok += QDate::currentDate().year() / 100 * 100;
     const QDate d(rok, hodnoty[1], hodnoty[0]);
     if (!d.isValid() || rok < 1 || rok > 9999)
         neniDatum(datum);

@@ -69,12 +69,13 @@ std::vector<QStringList> RadkyDeniku()
         return radky;
     const platform::ListView* s = form1->ListDenik;
     radky.reserve(std::size_t(s->rowCount()));
+    // Only what the figures read; each text taken out of an item costs a copy.
     for (int i = 0; i < s->rowCount(); ++i) {
         const QTreeWidgetItem* r = s->row(i);
-        QStringList sloupce;
-        for (int k = 0; k < PocetSloupcuDeniku; ++k)
-            sloupce.append(r->text(k + 1));
-        radky.push_back(sloupce);
+        QStringList sloupce(PocetSloupcuDeniku);
+        for (int k : {DenikDatum, DenikDelka, DenikAVS})
+            sloupce[k] = r->text(k + 1);
+        radky.push_back(std::move(sloupce));
     }
     return radky;
 }

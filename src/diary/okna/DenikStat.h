@@ -56,5 +56,6 @@ inline TFDenikStat* FDenikStat = nullptr;
 // FDenikStat, made at its first need when start-up has not made it.
 TFDenikStat* OknoStatistikyDeniku();
 
-// The rows of the diary list, each its sub-items.
+// The rows of the diary list with the sub-items the figures read (date, distance and speed);
+// the others are empty.
 std::vector<QStringList> RadkyDeniku();
