@@ -67,6 +67,11 @@ void OtevritOblast(benchmark::State& stav)
     SouboryCile(n);
     FOblast->ListBox1->setCurrentRow(0);
     Oblast(n);
+    // A route left by an earlier benchmark would have the switch ask whether to save it.
+    BodyTrasy.clear();
+    JmenoTrasy.clear();
+    if (form1->MUlozit)
+        form1->MUlozit->setEnabled(false);
     for (auto _ : stav) {
         // The network in memory is the last one loaded, as large as the generated one.
         JmenoOblasti = OblastBin;
