@@ -29,6 +29,7 @@
 #include "platform/Error.h"
 #include "ui/Editace.h"
 #include "ui/Hlidej.h"
+#include "ui/Klavesy.h"
 #include "ui/Nastaveni.h"
 #include "ui/Panel.h"
 
@@ -332,7 +333,8 @@ void TFMapa::keyPressEvent(QKeyEvent* e)
 {
     const int kod = KodKlavesy(*e);
     ui::Hlidej([this, kod] { BPomKeyDown(kod); });
-    if (kod == 0)
+    // The window closes by its button and its frame only: Esc and Enter do nothing here.
+    if (kod == 0 && !ui::NechejEnterEsc(e))
         QDialog::keyPressEvent(e);
 }
 
@@ -447,9 +449,6 @@ void TFMapa::ZpetNaMape()
     SBZoomMista->setEnabled(bodu >= 1);
     if (bodu > 1)
         RozsahTrasy();
-    // The place button fits the route's end; the end has just moved back a point.
-    if (bodu >= 1)
-        RozsahMist();
     Prekresli();
 }
 
@@ -522,10 +521,8 @@ void TFMapa::PopMapaClick(int tag)
                 NajdiTrasu(start, cil);
             }
             RozsahTrasy();
-            RozsahMist();
             Prekresli();
             SBZoomTrasy->setEnabled(true);
-            SBZoomMista->setEnabled(true);
             PrekresliTrasu();
             NastavListu();
             ObnovProfil();

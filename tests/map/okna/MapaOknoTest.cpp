@@ -192,7 +192,7 @@ TEST_F(MapaOkno, KeysZoomAndPanAndZoomingBackRestoresTheView)
     // The arrows pan by a tenth; the keyboard's own + and - are no map keys.
     const std::tuple<Qt::Key, double, double> posuny[] = {
         {Qt::Key_Up, 0, dY / 10}, {Qt::Key_Down, 0, 0}, {Qt::Key_Left, -dX / 10, 0}, {Qt::Key_Right, 0, 0},
-        {Qt::Key_Plus, 0, 0}, {Qt::Key_Minus, 0, 0}, {Qt::Key_A, 0, 0}};
+        {Qt::Key_Plus, 0, 0}, {Qt::Key_Minus, 0, 0}, {Qt::Key_A, 0, 0}, {Qt::Key_Escape, 0, 0}, {Qt::Key_Return, 0, 0}};
     for (const auto& [klavesa, ox, oy] : posuny) {
         SCOPED_TRACE(klavesa);
         mapa->SpeedButton3->setFocus(); // a button the user clicked cannot keep the focus
@@ -201,6 +201,7 @@ TEST_F(MapaOkno, KeysZoomAndPanAndZoomingBackRestoresTheView)
         EXPECT_NEAR(VyrezMinY, p0.minY + oy, dY * 1e-12);
         EXPECT_DOUBLE_EQ(Meritko, p0.meritko);
         EXPECT_EQ(mapa->focusWidget(), mapa->BPOm);
+        EXPECT_TRUE(mapa->isVisible()); // only the close button and the frame close the map
     }
 
     // Delete takes the route's last point off, and with one point left the route's fit goes.
@@ -208,7 +209,7 @@ TEST_F(MapaOkno, KeysZoomAndPanAndZoomingBackRestoresTheView)
     EXPECT_EQ(PocetBoduTrasy(), 1);
     EXPECT_FALSE(mapa->SBZoomTrasy->isEnabled());
     EXPECT_TRUE(mapa->SBZoomMista->isEnabled());
-    // The place button fits the new end: F and its neighbour G.
+    // The place button fits the box of the show: the end G then, and its neighbour F.
     mapa->SBZoomMista->click();
     EXPECT_LT(VyrezMinX, 16.3);
     EXPECT_GT(VyrezMaxX, 16.4);
@@ -413,6 +414,28 @@ TEST_F(MapaOkno, SearchFromThePopupGoesThroughTheWaitWindow)
     EXPECT_TRUE(zpravy.shown[0].text.startsWith("Lituji, trasa z místa G do místa C"));
     EXPECT_EQ(PocetBoduTrasy(), 2);
     EXPECT_TRUE(mapa->SBZoomTrasy->isEnabled());
+
+    // The place button keeps the box of the show, N0 with C, through a search to N6 and a
+    // Delete back to C, although the route's end has moved.
+    mapa->close();
+    BodyTrasy.clear();
+    PridejBod("N0");
+    zobraz();
+    mapa->SBZoomOblasti->click();
+    vyber(Qt::LeftButton, bodMista("N6"), " N6");
+    ASSERT_EQ(PocetBoduTrasy(), 3);
+    const auto vidi = [](const char* nazev) {
+        const TUzel* u = NajdiUzel(nazev);
+        return u->X > VyrezMinX && u->X < VyrezMaxX;
+    };
+    for (bool smazat : {false, true}) {
+        SCOPED_TRACE(smazat);
+        if (smazat)
+            QTest::keyClick(mapa->BPOm, Qt::Key_Delete);
+        mapa->SBZoomMista->click();
+        EXPECT_TRUE(vidi("N0"));
+        EXPECT_FALSE(vidi("N6"));
+    }
     FCekej = nullptr;
 }
 
