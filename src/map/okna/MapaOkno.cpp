@@ -110,14 +110,13 @@ QString textPolozky(const QString& text)
     return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-QToolButton* tlacitko(QWidget* rodic, const char* nazev, const QString& napoveda)
+QToolButton* tlacitko(QWidget* rodic, const char* nazev)
 {
     auto* b = new QToolButton(rodic);
     b->setObjectName(QString::fromLatin1(nazev));
     b->setIcon(QIcon(QPixmap::fromImage(art::picture(QString::fromLatin1(nazev)))));
     b->setIconSize(QSize(16, 16));
     b->resize(23, 22);
-    b->setToolTip(napoveda);
     // The keys belong to the map: no button takes the focus from BPOm.
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -254,22 +253,21 @@ TFMapa::TFMapa(QWidget* parent) : QDialog(parent)
     struct Nastroj {
         QToolButton** b;
         const char* nazev;
-        const char* napoveda;
         int left;
         void (TFMapa::*akce)();
     };
     const Nastroj nastroje[] = {
-        {&SBZoomOblasti, "SBZoomOblasti", "Celá oblast", 8, &TFMapa::PomClick},
-        {&SBZoomTrasy, "SBZoomTrasy", "Celá trasa", 40, &TFMapa::SBZoomTrasyClick},
-        {&SBZoomMista, "SBZoomMista", "Poslední místo trasy a jeho okolí", 72, &TFMapa::SBZoomMistaClick},
-        {&SpeedButton2, "SpeedButton2", "Oddálit", 104, &TFMapa::Oddalit},
-        {&SpeedButton3, "SpeedButton3", "Přiblížit", 136, &TFMapa::Priblizit},
-        {&SpeedButton1, "SpeedButton1", "Vysvětlivky", 168, &TFMapa::SpeedButton1Click},
-        {&SpeedButton5, "SpeedButton5", "Tisk mapy", 200, &TFMapa::SpeedButton5Click},
-        {&SpeedButton4, "SpeedButton4", "Zavřít", 232, &TFMapa::Button2Click},
+        {&SBZoomOblasti, "SBZoomOblasti", 8, &TFMapa::PomClick},
+        {&SBZoomTrasy, "SBZoomTrasy", 40, &TFMapa::SBZoomTrasyClick},
+        {&SBZoomMista, "SBZoomMista", 72, &TFMapa::SBZoomMistaClick},
+        {&SpeedButton2, "SpeedButton2", 104, &TFMapa::Oddalit},
+        {&SpeedButton3, "SpeedButton3", 136, &TFMapa::Priblizit},
+        {&SpeedButton1, "SpeedButton1", 168, &TFMapa::SpeedButton1Click},
+        {&SpeedButton5, "SpeedButton5", 200, &TFMapa::SpeedButton5Click},
+        {&SpeedButton4, "SpeedButton4", 232, &TFMapa::Button2Click},
     };
     for (const Nastroj& n : nastroje) {
-        *n.b = tlacitko(Panel1, n.nazev, QString::fromUtf8(n.napoveda));
+        *n.b = tlacitko(Panel1, n.nazev);
         (*n.b)->move(n.left, 5);
         auto akce = n.akce;
         connect(*n.b, &QToolButton::clicked, this, ui::Hlidane([this, akce] { (this->*akce)(); }));
@@ -286,14 +284,14 @@ TFMapa::TFMapa(QWidget* parent) : QDialog(parent)
         const QPoint p = e->position().toPoint();
         IMapaMouseDown(e->button(), p.x(), p.y());
     };
-    const std::tuple<QToolButton**, const char*, const char*, void (TFMapa::*)()> posuny[] = {
-        {&BUp, "BUp", "Na sever", &TFMapa::PosunVyrezNahoru},
-        {&BDown, "BDown", "Na jih", &TFMapa::PosunVyrezDolu},
-        {&BLeft, "BLeft", "Na západ", &TFMapa::PosunVyrezVlevo},
-        {&BRight, "BRight", "Na východ", &TFMapa::PosunVyrezVpravo},
+    const std::tuple<QToolButton**, const char*, void (TFMapa::*)()> posuny[] = {
+        {&BUp, "BUp", &TFMapa::PosunVyrezNahoru},
+        {&BDown, "BDown", &TFMapa::PosunVyrezDolu},
+        {&BLeft, "BLeft", &TFMapa::PosunVyrezVlevo},
+        {&BRight, "BRight", &TFMapa::PosunVyrezVpravo},
     };
-    for (const auto& [b, nazev, napoveda, akce] : posuny) {
-        *b = tlacitko(Mapa, nazev, QString::fromUtf8(napoveda));
+    for (const auto& [b, nazev, akce] : posuny) {
+        *b = tlacitko(Mapa, nazev);
         (*b)->raise();
         auto a = akce;
         connect(*b, &QToolButton::clicked, this, ui::Hlidane([this, a] { (this->*a)(); }));
