@@ -274,6 +274,16 @@ void TFDenik::nastavKlavesy(QWidget* w, ui::EnterEsc zpusob)
 
 bool TFDenik::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    // Tab leaves the date picker at once, as it leaves every other control; the picker's day,
+    // month and year are reached with the arrow keys or by typing.
+    if (objekt == CDatum && udalost->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<const QKeyEvent*>(udalost);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            focusNextPrevChild(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     return klavesy_.udalost(objekt, udalost) || QDialog::eventFilter(objekt, udalost);
 }
 

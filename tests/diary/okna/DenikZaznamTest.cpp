@@ -317,6 +317,28 @@ TEST_F(DenikZaznam, ATextFileBelowTheProgramFolderIsStoredRelative)
         EXPECT_EQ(r.at(DenikTxt), QStringLiteral("ano"));
 }
 
+TEST_F(DenikZaznam, TabWalksTheControlsInOrderAndLeavesTheDateAtOnce)
+{
+    vDialogu([] { PridejDoDeniku(QStringLiteral("Okruh")); }, [&](TFDenik& d) {
+        const std::vector<QWidget*> poradi = {d.CDatum, d.CTrasa,  d.EDelka,  d.BSpocti, d.EAvs,       d.Pozn,
+                                              d.BOK,    d.BStorno, d.COblast, d.EText,   d.BOtevriText};
+        d.activateWindow();
+        d.CDatum->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), d.CDatum);
+        for (std::size_t i = 1; i < poradi.size(); ++i) {
+            QTest::keyClick(poradi[i - 1], Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), poradi[i]) << i;
+        }
+        // Back from the route into the date, and on out of it to the viewer.
+        d.CTrasa->setFocus();
+        QTest::keyClick(d.CTrasa, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), d.CDatum);
+        QTest::keyClick(d.CDatum, Qt::Key_Backtab);
+        EXPECT_NE(QApplication::focusWidget(), d.CDatum);
+    });
+}
+
 TEST_F(DenikZaznam, HostileRouteFilesAndLongValues)
 {
     // A count far beyond the file, a section with a huge number, a name line of 300
