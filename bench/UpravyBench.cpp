@@ -94,9 +94,14 @@ void BM_OdebraniCestyALookup(benchmark::State& stav)
 {
     Oblast(int(stav.range(0)));
     NajdiHranu(Hrany.front().Uzel1, Hrany.front().Uzel2);
+    // Walked to once: each round takes the path after the one it deleted, still about the
+    // middle, instead of walking half the list again.
+    auto dalsi = std::next(Hrany.begin(), std::ptrdiff_t(Hrany.size() / 2));
     for (auto _ : stav) {
         stav.PauseTiming();
-        const auto it = std::next(Hrany.begin(), std::ptrdiff_t(Hrany.size() / 2));
+        if (dalsi == Hrany.end())
+            dalsi = std::next(Hrany.begin(), std::ptrdiff_t(Hrany.size() / 2));
+        const auto it = dalsi++;
         const THrana kopie = *it;
         stav.ResumeTiming();
         if (prestavbou(stav)) {
