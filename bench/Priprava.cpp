@@ -7,6 +7,7 @@
 #include "database/Model.h"
 #include "database/SouborBin.h"
 #include "database/SouborIni.h"
+#include "planning/okna/Pas.h"
 #include "platform/Files.h"
 
 namespace {
@@ -31,6 +32,13 @@ const GenerovanaOblast& Oblast(int n)
 }
 
 void OblastZmenena() { vModelu = 0; }
+
+const GenerovanaOblast& NactenaOblast(int n)
+{
+    const GenerovanaOblast& o = Oblast(n);
+    PripravHledani();
+    return o;
+}
 
 QString SouboryOblasti(int n)
 {

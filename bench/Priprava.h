@@ -9,6 +9,10 @@
 const GenerovanaOblast& Oblast(int n);
 // Marks the model as no longer the generated region, after a case has emptied or reloaded it.
 void OblastZmenena();
+
+// The generated region as a load leaves it: the search's sorted names are prepared behind the
+// loading window, so the first list or combo to need them finds them ready.
+const GenerovanaOblast& NactenaOblast(int n);
 // Writes the region's fixed-record and INI files once per n; returns the program folder.
 QString SouboryOblasti(int n);
 

@@ -57,7 +57,7 @@ double RezidentniMB()
 // The places tab shown with a fresh list of the generated region.
 void ZalozkaMist(int n)
 {
-    Oblast(n);
+    NactenaOblast(n);
     ListMistaKlic = 1;
     form1->PrepniZalozku(form1->LEdit);
     form1->PrepniZalozku(form1->LMista);
@@ -77,7 +77,7 @@ void BM_OtevreniZalozkyMist(benchmark::State& stav)
 {
     if (!Okno(stav))
         return;
-    Oblast(int(stav.range(0)));
+    NactenaOblast(int(stav.range(0)));
     ListMistaKlic = 1;
     for (auto _ : stav) {
         stav.PauseTiming();
@@ -160,7 +160,7 @@ void BM_VyprazdneniTrasy(benchmark::State& stav)
 {
     if (!Okno(stav))
         return;
-    Oblast(int(stav.range(0)));
+    NactenaOblast(int(stav.range(0)));
     const QString bod = std::next(Uzly.begin(), std::ptrdiff_t(Uzly.size() / 2))->Nazev;
     form1->PrepniZalozku(form1->LEdit);
     for (auto _ : stav) {
@@ -182,7 +182,7 @@ void BM_PametVsechZalozek(benchmark::State& stav)
 {
     if (!Okno(stav))
         return;
-    Oblast(int(stav.range(0)));
+    NactenaOblast(int(stav.range(0)));
     for (auto _ : stav) {
         NovaTrasa();
         ZmenaUzlu = true;

@@ -73,7 +73,7 @@ void BM_NaplnStarty(benchmark::State& stav)
 {
     if (!Okno(stav))
         return;
-    Oblast(int(stav.range(0)));
+    NactenaOblast(int(stav.range(0)));
     for (auto _ : stav) {
         ZmenaUzlu = true;
         NaplnStarty();
