@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 #include "platform/DateFormat.h"
 #include "platform/Error.h"
@@ -54,28 +55,36 @@ int DenZData(const QString& datum)
     // Day, month and year in the order of the short date format, split at its separator. As
     // the platform read dates: blanks around the text, one or two digits where the format
     // has one, a year of two digits in the current century, and no year for the current one.
+    // Read in place, without copies: a diary's statistics read every row's date several times.
     const QString format = platform::ShortDateFormat();
-    const QChar oddelovac = QLatin1Char('.');
-    const QString text = datum.trimmed();
-    const QList<QStringView> casti = QStringView(text).split(oddelovac);
-    const int denPoradi = int(format.indexOf(QLatin1Char('d')));
-    const int mesicPoradi = int(format.indexOf(QLatin1Char('M')));
-    const int rokPoradi = int(format.indexOf(QLatin1Char('y')));
-    if (text.isEmpty() || casti.size() < 2 || casti.size() > 3)
+    const QStringView text = QStringView(datum).trimmed();
+    QStringView casti[3];
+    int pocet = 0;
+    for (qsizetype i = 0, zacatek = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('.'))
+            continue;
+        if (pocet == 3)
+            neniDatum(datum);
+        casti[pocet++] = text.sliced(zacatek, i - zacatek);
+        zacatek = i + 1;
+    }
+    if (text.isEmpty() || pocet < 2)
         neniDatum(datum);
     // The parts stand in the order of the letters in the format.
-    std::vector<std::pair<int, int>> poradi = {{denPoradi, 0}, {mesicPoradi, 1}, {rokPoradi, 2}};
+    std::array<std::pair<qsizetype, int>, 3> poradi = {
+        {{format.indexOf(QLatin1Char('d')), 0}, {format.indexOf(QLatin1Char('M')), 1}, {format.indexOf(QLatin1Char('y')), 2}}};
     std::sort(poradi.begin(), poradi.end());
     int hodnoty[3] = {0, 0, -1};
     int rokCifer = 0;
     int i = 0;
     for (const auto& [pozice, co] : poradi) {
-        if (i >= casti.size())
+        if (i >= pocet)
             break;
-        if (!cislo(casti[i].trimmed(), hodnoty[co]))
+        const QStringView cast = casti[i].trimmed();
+        if (!cislo(cast, hodnoty[co]))
             neniDatum(datum);
         if (co == 2)
-            rokCifer = int(casti[i].trimmed().size());
+            rokCifer = int(cast.size());
         ++i;
     }
     // Only a short year asks for today: the clock reads the time zone's file each time.

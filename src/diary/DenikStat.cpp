@@ -10,7 +10,11 @@
 
 namespace {
 
-QDate datumRadku(const QStringList& radek) { return QDate(1899, 12, 30).addDays(DenZData(radek.value(DenikDatum))); }
+QDate datumRadku(const QStringList& radek)
+{
+    static const QDate nula(1899, 12, 30);
+    return nula.addDays(DenZData(radek.value(DenikDatum)));
+}
 
 // A row's distance in the totals; the hours only when it has a speed.
 void pricti(StatistikaDeniku& s, double d, double v)

@@ -149,24 +149,31 @@ void TFDenikStat::FormShow()
 {
     CRok->clear();
     int nejvetsi = 0;
-    const QStringList roky = RokyDeniku(RadkyDeniku(), &nejvetsi);
+    // The years and the page from one copy of the rows.
+    const std::vector<QStringList> radky = RadkyDeniku();
+    const QStringList roky = RokyDeniku(radky, &nejvetsi);
     CRok->addItems(roky);
     CRok->setCurrentIndex(int(roky.indexOf(QString::number(nejvetsi))));
-    ObnovStatistiku();
+    obnov(radky);
 }
 
-void TFDenikStat::ObnovStatistiku()
+void TFDenikStat::ObnovStatistiku() { obnov(RadkyDeniku()); }
+
+void TFDenikStat::obnov(const std::vector<QStringList>& radky)
 {
     if (PageControl1->currentWidget() == TabSheet2)
-        SpoctiRocniStatistiku();
+        spoctiRocni(radky);
     else
-        SpoctiCelkovouStatistiku();
+        spoctiCelkovou(radky);
 }
 
-void TFDenikStat::SpoctiRocniStatistiku()
+void TFDenikStat::SpoctiRocniStatistiku() { spoctiRocni(RadkyDeniku()); }
+void TFDenikStat::SpoctiCelkovouStatistiku() { spoctiCelkovou(RadkyDeniku()); }
+
+void TFDenikStat::spoctiRocni(const std::vector<QStringList>& radky)
 {
     const QString rok = CRok->currentText();
-    const StatistikaDeniku s = RocniStatistika(RadkyDeniku(), rok);
+    const StatistikaDeniku s = RocniStatistika(radky, rok);
     KresliGraf(s.Hodnoty.data(), int(s.Hodnoty.size()), 1, ImGraf2->picture(), palette().color(QPalette::Button));
     ImGraf2->update();
     LCelkovaZavislostVRoce->setText(DejText(Texty::LCelkovaZavislostVRoce) + QLatin1Char(' ') + rok);
@@ -177,9 +184,9 @@ void TFDenikStat::SpoctiRocniStatistiku()
     LRychlost2->setText(TextRychlosti(s) + QStringLiteral(" km/h"));
 }
 
-void TFDenikStat::SpoctiCelkovouStatistiku()
+void TFDenikStat::spoctiCelkovou(const std::vector<QStringList>& radky)
 {
-    const StatistikaDeniku s = CelkovaStatistika(RadkyDeniku());
+    const StatistikaDeniku s = CelkovaStatistika(radky);
     KresliGraf(s.Hodnoty.data(), int(s.Hodnoty.size()), s.PrvniPopisek, ImGraf1->picture(),
                palette().color(QPalette::Button));
     ImGraf1->update();

@@ -50,6 +50,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    void obnov(const std::vector<QStringList>& radky);
+    void spoctiRocni(const std::vector<QStringList>& radky);
+    void spoctiCelkovou(const std::vector<QStringList>& radky);
 };
 
 inline TFDenikStat* FDenikStat = nullptr;
