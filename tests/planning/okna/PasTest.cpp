@@ -25,6 +25,34 @@
 
 namespace {
 
+// Edits of the places list told to the model the way the dialogs tell them.
+std::list<TUzel>::iterator najdi(const char* n)
+{
+    return std::find_if(Uzly.begin(), Uzly.end(), [n](const TUzel& u) { return u.Nazev == QString::fromUtf8(n); });
+}
+
+void pridej(const char* n, int typ, bool naZacatek)
+{
+    TUzel& u = naZacatek ? Uzly.emplace_front() : Uzly.emplace_back();
+    u.Nazev = QString::fromUtf8(n);
+    u.Typ = std::uint8_t(typ);
+    UzelPridan(u);
+}
+
+void prejmenuj(const char* z, const char* na)
+{
+    TUzel& u = *najdi(z);
+    const QString stary = std::exchange(u.Nazev, QString::fromUtf8(na));
+    UzelPrejmenovan(u, stary);
+}
+
+void odeber(const char* n)
+{
+    const auto it = najdi(n);
+    PredOdebranimUzlu(*it);
+    Uzly.erase(it);
+}
+
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 
@@ -498,28 +526,10 @@ TEST_F(PasTest, SearchComboFollowsEditsAsAFreshFillWould)
             p << form1->CHledat->itemText(i);
         return p;
     };
-    const auto najdi = [](const char* n) {
-        return std::find_if(Uzly.begin(), Uzly.end(), [n](const TUzel& u) { return u.Nazev == QString::fromUtf8(n); });
-    };
-    const auto pridej = [](const char* n, bool naZacatek) {
-        TUzel& u = naZacatek ? Uzly.emplace_front() : Uzly.emplace_back();
-        u.Nazev = QString::fromUtf8(n);
-        UzelPridan(u);
-    };
-    const auto prejmenuj = [&najdi](const char* z, const char* na) {
-        TUzel& u = *najdi(z);
-        const QString stary = std::exchange(u.Nazev, QString::fromUtf8(na));
-        UzelPrejmenovan(u, stary);
-    };
-    const auto odeber = [&najdi](const char* n) {
-        const auto it = najdi(n);
-        PredOdebranimUzlu(*it);
-        Uzly.erase(it);
-    };
     ASSERT_EQ(polozky(), cerstve());
     const std::vector<std::pair<const char*, std::function<void()>>> kroky = {
-        {"a place at the head", [&] { pridej("Hodonín", true); }},
-        {"one named like the last point, at the tail", [&] { pridej("Brno", false); }},
+        {"a place at the head", [&] { pridej("Hodonín", 0, true); }},
+        {"one named like the last point, at the tail", [&] { pridej("Brno", 0, false); }},
         {"a rename", [&] { prejmenuj("Adamov", "Žatec"); }},
         {"a rename of letter case only", [&] { prejmenuj("Chrudim", "CHRUDIM"); }},
         {"a rename onto the last point's name", [&] { prejmenuj("Hranice", "Brno"); }},
@@ -527,12 +537,12 @@ TEST_F(PasTest, SearchComboFollowsEditsAsAFreshFillWould)
         {"a removal", [&] { odeber("Čeladná"); }},
         {"a removal of one named like the last point", [&] { odeber("Brno"); }},
         {"a new last point", [] { PridejBod(QStringLiteral("Cheb")); }},
-        {"a place like the old last point", [&] { pridej("Brno", true); }},
+        {"a place like the old last point", [&] { pridej("Brno", 0, true); }},
         {"several edits at once", [&] {
              odeber("Žďár");
-             pridej("Žďár", false);
+             pridej("Žďár", 0, false);
              prejmenuj("adamov", "Adamov");
-             pridej("Cheb", true);
+             pridej("Cheb", 0, true);
          }},
     };
     for (const auto& [co, krok] : kroky) {
@@ -583,25 +593,6 @@ TEST_F(PasTest, StartAndPlacesListsAreThoseASortOfEveryRowGives)
         for (int i = 0; i < l->rowCount(); ++i)
             v.emplace_back(l->caption(i), l->row(i)->key(), l->row(i)->icon());
         return v;
-    };
-    const auto najdi = [](const char* n) {
-        return std::find_if(Uzly.begin(), Uzly.end(), [n](const TUzel& u) { return u.Nazev == QString::fromUtf8(n); });
-    };
-    const auto pridej = [](const char* n, int typ, bool naZacatek) {
-        TUzel& u = naZacatek ? Uzly.emplace_front() : Uzly.emplace_back();
-        u.Nazev = QString::fromUtf8(n);
-        u.Typ = std::uint8_t(typ);
-        UzelPridan(u);
-    };
-    const auto prejmenuj = [&najdi](const char* z, const char* na) {
-        TUzel& u = *najdi(z);
-        const QString stary = std::exchange(u.Nazev, QString::fromUtf8(na));
-        UzelPrejmenovan(u, stary);
-    };
-    const auto odeber = [&najdi](const char* n) {
-        const auto it = najdi(n);
-        PredOdebranimUzlu(*it);
-        Uzly.erase(it);
     };
     const std::vector<std::pair<const char*, std::function<void()>>> kroky = {
         {"the combo never shown", [] {}},
