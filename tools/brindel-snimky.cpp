@@ -3,7 +3,7 @@
 // connected-place and the shape dialogs, the route dialog in its three modes over the shipped
 // Beskydy routes with a name edited in place, the route menu, the settings dialog's pages,
 // the About box, the help and the legend's two pages, the diary tab with a season of rides,
-// the diary entry dialog adding and editing a ride, the diary statistics' two pages, and the
+// the diary entry dialog adding and editing a ride with its text in each viewer, the diary statistics' two pages, and the
 // Beskydy map with a shipped route: fitted to the route, zoomed in to where names and
 // elevations show, with the popup over a crossing, and printed (mapa-tisk.pdf; pdftoppm -png
 // turns it into a picture). BRINDEL_SNIMKY names the folder they are written to:
@@ -295,6 +295,16 @@ void denik(Tform1& okno)
             text.write("Na Radhošti foukal ledový vítr, na Pustevnách čaj s citronem.\n\n"
                        "Sjezd do Trojanovic po mokrém asfaltu opatrně, žluťoučký kůň úpěl ďábelské ódy.");
     }
+    for (const auto& [jmeno, obsah] : {std::pair<const char*, const char*>{
+             "Texty/lysa.rtf", "{\\rtf1\\ansi\\ansicpg1250 {\\b Lys\\'e1 hora} za de\\'9at\\'ec\\par "
+                               "Stoup\\'e1n\\'ed od Krasn\\'e9ho, {\\i bl\\'e1to v lese}.\\par }"},
+                                       {"Texty/smedava.htm",
+                                        "<html><body><h3>Smědava</h3><p>Po <b>Jizerské magistrále</b> "
+                                        "k&nbsp;Jizerce.</p><ul><li>35 km</li><li>16,8 km/h</li></ul></body></html>"}}) {
+        QFile f(slozka.path() + QLatin1Char('/') + QString::fromUtf8(jmeno));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(obsah);
+    }
     platform::setProgramFolderOverride(slozka.path() + QLatin1Char('/'));
     const QString oblast = JmenoOblasti;
     JmenoOblasti = QStringLiteral("Beskydy");
@@ -343,6 +353,11 @@ void denik(Tform1& okno)
     d->Vypln(prvni);
     d->show();
     uloz(*d, QStringLiteral("denik-opravit.png"));
+    // The same ride with its text in the other two viewers.
+    d->NastavText(QStringLiteral(".\\Texty\\lysa.rtf"));
+    uloz(*d, QStringLiteral("denik-opravit-rtf.png"));
+    d->NastavText(QStringLiteral(".\\Texty\\smedava.htm"));
+    uloz(*d, QStringLiteral("denik-opravit-htm.png"));
     d->hide();
 
     TFDenikStat* stat = OknoStatistikyDeniku();
