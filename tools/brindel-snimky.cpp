@@ -3,10 +3,11 @@
 // connected-place and the shape dialogs, the route dialog in its three modes over the shipped
 // Beskydy routes with a name edited in place, the route menu, the settings dialog's pages,
 // the About box, the help and the legend's two pages, the diary tab with a season of rides,
-// the diary entry dialog adding and editing a ride with its text in each viewer, the diary statistics' two pages, and the
-// Beskydy map with a shipped route: fitted to the route, zoomed in to where names and
-// elevations show, with the popup over a crossing, and printed (mapa-tisk.pdf; pdftoppm -png
-// turns it into a picture). BRINDEL_SNIMKY names the folder they are written to:
+// the diary entry dialog adding and editing a ride with its text in each viewer, the diary
+// statistics' two pages, and the Beskydy map with a shipped route: fitted to the route,
+// zoomed in to where names and elevations show, with the popup over a crossing, and printed
+// (mapa-tisk.pdf; pdftoppm -png turns it into a picture). BRINDEL_SNIMKY names the folder
+// they are written to:
 //
 //     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
 //
