@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -50,6 +51,22 @@ QPointF halfStepOf(QPoint from, QPoint to)
     // none.
     const QPointF h = table[std::size_t(ay * kStepTable + ax)];
     return QPointF(dx < 0 ? -h.x() : h.x(), dy < 0 ? -h.y() : h.y());
+}
+
+// The batch looks its pen up for every line, and QColor's own comparison is a call into Qt.
+// Two plain RGB colours are equal exactly when their stored values are; any other kind of
+// colour is left to QColor.
+bool samePen(const CanvasPen& a, const CanvasPen& b)
+{
+    if (a.width != b.width || a.style != b.style || a.mode != b.mode)
+        return false;
+    if (a.color.spec() == QColor::Rgb && b.color.spec() == QColor::Rgb) {
+        // The colour model and the five channel words; the rest is padding.
+        constexpr std::size_t stored = sizeof(QColor::Spec) + 5 * sizeof(ushort);
+        static_assert(sizeof(QColor) >= stored);
+        return std::memcmp(&a.color, &b.color, stored) == 0;
+    }
+    return a.color == b.color;
 }
 
 // Pens in use at once while lines are batched; more draw what waits and start anew.
@@ -224,9 +241,9 @@ void Canvas::batchLine(QPoint from, QPoint to)
     const int cy0 = int(y0 >> kCellShift), cy1 = int(y1 >> kCellShift);
 
     std::size_t p = lastPen_;
-    if (p >= pens_.size() || !(pens_[p].from == pen)) {
+    if (p >= pens_.size() || !samePen(pens_[p].from, pen)) {
         p = 0;
-        while (p < pens_.size() && !(pens_[p].from == pen))
+        while (p < pens_.size() && !samePen(pens_[p].from, pen))
             ++p;
         if (p == pens_.size()) {
             if (pens_.size() == kMaxBatchPens) {
