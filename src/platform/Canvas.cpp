@@ -287,8 +287,7 @@ void Canvas::batchLine(QPoint from, QPoint to)
         }
     }
     topLevel_ = std::max(topLevel_, level);
-    const QPointF h = halfStepOf(from, to);
-    buffers_->waiting.push_back({QLineF(centre(from) - h, centre(to) + h), level, std::uint32_t(p)});
+    buffers_->waiting.push_back({from, to, level, std::uint32_t(p)});
     lastPen_ = p;
 }
 
@@ -307,13 +306,15 @@ void Canvas::flushLines() const
         ++bb.starts[group(l) + 1];
     for (std::size_t g = 0; g < groups; ++g)
         bb.starts[g + 1] += bb.starts[g];
-    bb.order.resize(waiting.size());
-    for (std::size_t i = 0; i < waiting.size(); ++i)
-        bb.order[bb.starts[group(waiting[i])]++] = std::uint32_t(i);
+    bb.sorted.resize(waiting.size());
+    for (const WaitingLine& l : waiting) {
+        const QPointF h = halfStepOf(l.from, l.to);
+        bb.sorted[bb.starts[group(l)]++] = QLineF(centre(l.from) - h, centre(l.to) + h);
+    }
+    const QLineF* sorted = bb.sorted.data();
     painter_->setBrush(Qt::NoBrush);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     constexpr std::size_t kChunk = 256;
-    QLineF chunk[kChunk];
     std::size_t begin = 0;
     for (std::size_t g = 0; g < groups; ++g) {
         const std::size_t end = bb.starts[g];
@@ -323,16 +324,15 @@ void Canvas::flushLines() const
         painter_->setPen(qpen);
         if (qpen.width() > 1) {
             for (std::size_t i = begin; i < end;) {
-                std::size_t n = 0;
-                for (; n < kChunk && i < end; ++n, ++i)
-                    chunk[n] = waiting[bb.order[i]].line;
-                painter_->drawLines(chunk, int(n));
+                const std::size_t n = std::min(kChunk, end - i);
+                painter_->drawLines(sorted + i, int(n));
+                i += n;
             }
         } else {
             // Thin pens draw each line on its own: Qt draws several thin lines of one call a
             // little differently from the same lines drawn one by one.
             for (std::size_t i = begin; i < end; ++i)
-                painter_->drawLine(waiting[bb.order[i]].line);
+                painter_->drawLine(sorted[i]);
         }
         begin = end;
     }
