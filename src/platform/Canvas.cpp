@@ -266,24 +266,26 @@ void Canvas::batchLine(QPoint from, QPoint to)
     }
     const std::uint32_t colour = pens_[p].colour;
     std::uint32_t below = 0; // the highest level of another colour that the line can meet
+    // The cells' colours follow no pattern a branch could learn; the loops select instead.
     for (int cy = cy0; cy <= cy1; ++cy) {
         const Cell* row = buffers_->cells.data() + std::size_t(cy) * std::size_t(cellsX_);
-        for (int cx = cx0; cx <= cx1; ++cx)
-            below = std::max(below, row[cx].colour == colour ? row[cx].otherColour : row[cx].top);
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            const Cell& cell = row[cx];
+            const std::uint32_t same = 0u - std::uint32_t(cell.colour == colour);
+            below = std::max(below, (cell.otherColour & same) | (cell.top & ~same));
+        }
     }
     const std::uint32_t level = std::max(firstLevel_, below + 1);
     for (int cy = cy0; cy <= cy1; ++cy) {
         Cell* row = buffers_->cells.data() + std::size_t(cy) * std::size_t(cellsX_);
         for (int cx = cx0; cx <= cx1; ++cx) {
             Cell& cell = row[cx];
-            if (cell.colour == colour) {
-                cell.top = std::max(cell.top, level);
-            } else {
-                // The level is above the cell's top: that top is now the other colour's.
-                cell.otherColour = cell.top;
-                cell.top = level;
-                cell.colour = colour;
-            }
+            // In a cell of another colour the level is above the cell's top, which becomes
+            // the other colour's; either way the level, if higher, is the new top.
+            const std::uint32_t same = 0u - std::uint32_t(cell.colour == colour);
+            cell.otherColour = (cell.otherColour & same) | (cell.top & ~same);
+            cell.top = std::max(cell.top, level);
+            cell.colour = colour;
         }
     }
     topLevel_ = std::max(topLevel_, level);
