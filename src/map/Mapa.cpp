@@ -446,7 +446,12 @@ void KresliMapu(Canvas& c, int sirka, int vyska, double f, bool tisk, const QCol
     mista.resize(sit.mista.size());
     prumety.resize(sit.mista.size());
     const Okno okno = OknoKresleni(std::max(sirka, c.Width()), vyska);
+    // The records lie scattered in memory and each is looked at briefly: asking for the ones
+    // a few steps ahead lets their loads overlap.
+    constexpr std::size_t Predem = 16;
     for (std::size_t i = 0; i < sit.mista.size(); ++i) {
+        if (i + Predem < sit.mista.size())
+            __builtin_prefetch(&sit.mista[i + Predem]->X);
         const TUzel* u = sit.mista[i];
         Misto& m = mista[i];
         m.znaky = 0;
@@ -468,6 +473,14 @@ void KresliMapu(Canvas& c, int sirka, int vyska, double f, bool tisk, const QCol
     if (!tisk)
         MapaHrany.Rezervuj(sit.hrany.size());
     for (std::size_t i = 0; i < sit.hrany.size(); ++i) {
+        if (i + Predem < sit.hrany.size()) {
+            const auto [pa, pb] = sit.mistaHran[i + Predem];
+            if (pa >= 0)
+                __builtin_prefetch(&mista[std::size_t(pa)]);
+            if (pb >= 0)
+                __builtin_prefetch(&mista[std::size_t(pb)]);
+            __builtin_prefetch(&sit.hrany[i + Predem]->Cesta);
+        }
         const auto [a, b] = sit.mistaHran[i];
         if (a < 0 || b < 0)
             continue;

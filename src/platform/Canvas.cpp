@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -50,6 +51,22 @@ QPointF halfStepOf(QPoint from, QPoint to)
     // none.
     const QPointF h = table[std::size_t(ay * kStepTable + ax)];
     return QPointF(dx < 0 ? -h.x() : h.x(), dy < 0 ? -h.y() : h.y());
+}
+
+// The batch looks its pen up for every line, and QColor's own comparison is a call into Qt.
+// Two plain RGB colours are equal exactly when their stored values are; any other kind of
+// colour is left to QColor.
+bool samePen(const CanvasPen& a, const CanvasPen& b)
+{
+    if (a.width != b.width || a.style != b.style || a.mode != b.mode)
+        return false;
+    if (a.color.spec() == QColor::Rgb && b.color.spec() == QColor::Rgb) {
+        // The colour model and the five channel words; the rest is padding.
+        constexpr std::size_t stored = sizeof(QColor::Spec) + 5 * sizeof(ushort);
+        static_assert(sizeof(QColor) >= stored);
+        return std::memcmp(&a.color, &b.color, stored) == 0;
+    }
+    return a.color == b.color;
 }
 
 // Pens in use at once while lines are batched; more draw what waits and start anew.
@@ -224,9 +241,9 @@ void Canvas::batchLine(QPoint from, QPoint to)
     const int cy0 = int(y0 >> kCellShift), cy1 = int(y1 >> kCellShift);
 
     std::size_t p = lastPen_;
-    if (p >= pens_.size() || !(pens_[p].from == pen)) {
+    if (p >= pens_.size() || !samePen(pens_[p].from, pen)) {
         p = 0;
-        while (p < pens_.size() && !(pens_[p].from == pen))
+        while (p < pens_.size() && !samePen(pens_[p].from, pen))
             ++p;
         if (p == pens_.size()) {
             if (pens_.size() == kMaxBatchPens) {
@@ -249,29 +266,30 @@ void Canvas::batchLine(QPoint from, QPoint to)
     }
     const std::uint32_t colour = pens_[p].colour;
     std::uint32_t below = 0; // the highest level of another colour that the line can meet
+    // The cells' colours follow no pattern a branch could learn; the loops select instead.
     for (int cy = cy0; cy <= cy1; ++cy) {
         const Cell* row = buffers_->cells.data() + std::size_t(cy) * std::size_t(cellsX_);
-        for (int cx = cx0; cx <= cx1; ++cx)
-            below = std::max(below, row[cx].colour == colour ? row[cx].otherColour : row[cx].top);
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            const Cell& cell = row[cx];
+            const std::uint32_t same = 0u - std::uint32_t(cell.colour == colour);
+            below = std::max(below, (cell.otherColour & same) | (cell.top & ~same));
+        }
     }
     const std::uint32_t level = std::max(firstLevel_, below + 1);
     for (int cy = cy0; cy <= cy1; ++cy) {
         Cell* row = buffers_->cells.data() + std::size_t(cy) * std::size_t(cellsX_);
         for (int cx = cx0; cx <= cx1; ++cx) {
             Cell& cell = row[cx];
-            if (cell.colour == colour) {
-                cell.top = std::max(cell.top, level);
-            } else {
-                // The level is above the cell's top: that top is now the other colour's.
-                cell.otherColour = cell.top;
-                cell.top = level;
-                cell.colour = colour;
-            }
+            // In a cell of another colour the level is above the cell's top, which becomes
+            // the other colour's; either way the level, if higher, is the new top.
+            const std::uint32_t same = 0u - std::uint32_t(cell.colour == colour);
+            cell.otherColour = (cell.otherColour & same) | (cell.top & ~same);
+            cell.top = std::max(cell.top, level);
+            cell.colour = colour;
         }
     }
     topLevel_ = std::max(topLevel_, level);
-    const QPointF h = halfStepOf(from, to);
-    buffers_->waiting.push_back({QLineF(centre(from) - h, centre(to) + h), level, std::uint32_t(p)});
+    buffers_->waiting.push_back({from, to, level, std::uint32_t(p)});
     lastPen_ = p;
 }
 
@@ -290,13 +308,15 @@ void Canvas::flushLines() const
         ++bb.starts[group(l) + 1];
     for (std::size_t g = 0; g < groups; ++g)
         bb.starts[g + 1] += bb.starts[g];
-    bb.order.resize(waiting.size());
-    for (std::size_t i = 0; i < waiting.size(); ++i)
-        bb.order[bb.starts[group(waiting[i])]++] = std::uint32_t(i);
+    bb.sorted.resize(waiting.size());
+    for (const WaitingLine& l : waiting) {
+        const QPointF h = halfStepOf(l.from, l.to);
+        bb.sorted[bb.starts[group(l)]++] = QLineF(centre(l.from) - h, centre(l.to) + h);
+    }
+    const QLineF* sorted = bb.sorted.data();
     painter_->setBrush(Qt::NoBrush);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     constexpr std::size_t kChunk = 256;
-    QLineF chunk[kChunk];
     std::size_t begin = 0;
     for (std::size_t g = 0; g < groups; ++g) {
         const std::size_t end = bb.starts[g];
@@ -306,16 +326,15 @@ void Canvas::flushLines() const
         painter_->setPen(qpen);
         if (qpen.width() > 1) {
             for (std::size_t i = begin; i < end;) {
-                std::size_t n = 0;
-                for (; n < kChunk && i < end; ++n, ++i)
-                    chunk[n] = waiting[bb.order[i]].line;
-                painter_->drawLines(chunk, int(n));
+                const std::size_t n = std::min(kChunk, end - i);
+                painter_->drawLines(sorted + i, int(n));
+                i += n;
             }
         } else {
             // Thin pens draw each line on its own: Qt draws several thin lines of one call a
             // little differently from the same lines drawn one by one.
             for (std::size_t i = begin; i < end; ++i)
-                painter_->drawLine(waiting[bb.order[i]].line);
+                painter_->drawLine(sorted[i]);
         }
         begin = end;
     }

@@ -175,8 +175,10 @@ private:
     // image that it can touch; each cell keeps its highest level with that level's colour,
     // and its highest level of any other colour. Levels only grow; those below firstLevel_
     // have been drawn.
+    // Kept as its end pixels, the smallest form: the flush reads every waiting line twice
+    // before it draws.
     struct WaitingLine {
-        QLineF line;
+        QPoint from, to;
         std::uint32_t level;
         std::uint32_t pen;
     };
@@ -195,7 +197,7 @@ private:
     struct BatchBuffers {
         std::vector<Cell> cells;
         std::vector<WaitingLine> waiting;
-        std::vector<std::uint32_t> order;
+        std::vector<QLineF> sorted; // the waiting lines as drawn, in the order they go out
         std::vector<std::uint32_t> starts;
     };
     static std::vector<std::unique_ptr<BatchBuffers>>& spareBuffers();
