@@ -62,6 +62,17 @@ Tform1* Okno(benchmark::State& stav)
     return form1;
 }
 
+// The diary of the benchmark's size loaded into the list, sorted by date.
+bool NactenyDenik(benchmark::State& stav)
+{
+    if (!Okno(stav))
+        return false;
+    DenikSoubor = Denik(int(stav.range(0))).soubor();
+    ListDenikKlic = 0;
+    NactiDenik();
+    return true;
+}
+
 void BM_DenikNacti(benchmark::State& stav)
 {
     if (!Okno(stav))
@@ -78,12 +89,8 @@ void BM_DenikNacti(benchmark::State& stav)
 
 void BM_DenikSerad(benchmark::State& stav)
 {
-    if (!Okno(stav))
+    if (!NactenyDenik(stav))
         return;
-    const Deniky& d = Denik(int(stav.range(0)));
-    DenikSoubor = d.soubor();
-    ListDenikKlic = 0;
-    NactiDenik();
     form1->ListDenik->selectRow(form1->ListDenik->rowCount() / 2);
     int sloupec = 4;
     for (auto _ : stav) {
@@ -95,12 +102,8 @@ void BM_DenikSerad(benchmark::State& stav)
 
 void BM_DenikUloz(benchmark::State& stav)
 {
-    if (!Okno(stav))
+    if (!NactenyDenik(stav))
         return;
-    const Deniky& d = Denik(int(stav.range(0)));
-    DenikSoubor = d.soubor();
-    ListDenikKlic = 0;
-    NactiDenik();
     // Sorted by km the order differs from the file's, so every save writes the whole file.
     int sloupec = 4;
     for (auto _ : stav) {
@@ -116,12 +119,8 @@ void BM_DenikUloz(benchmark::State& stav)
 // the years, then one year's months (the window computes each page when it is shown).
 void BM_DenikStatistika(benchmark::State& stav)
 {
-    if (!Okno(stav))
+    if (!NactenyDenik(stav))
         return;
-    const Deniky& d = Denik(int(stav.range(0)));
-    DenikSoubor = d.soubor();
-    ListDenikKlic = 0;
-    NactiDenik();
     TFDenikStat* okno = OknoStatistikyDeniku();
     for (auto _ : stav) {
         okno->FormShow();                       // shown on its first page
