@@ -49,6 +49,7 @@ void Kresli(bool davky = true)
 void BM_KresliMapu(benchmark::State& stav, bool priblizeny)
 {
     Vyrez(int(stav.range(0)), priblizeny);
+    Kresli(); // the first drawing after a load also builds the network's structure
     for (auto _ : stav)
         Kresli();
     stav.counters["paths"] = MapaHrany.Pocet();
@@ -61,6 +62,7 @@ void BM_KresliMapu(benchmark::State& stav, bool priblizeny)
 void BM_KresliMapuPostupne(benchmark::State& stav, bool priblizeny)
 {
     Vyrez(int(stav.range(0)), priblizeny);
+    Kresli(false);
     for (auto _ : stav)
         Kresli(false);
     stav.counters["paths"] = MapaHrany.Pocet();

@@ -73,7 +73,12 @@ void BM_NaplnStarty(benchmark::State& stav)
 {
     if (!Okno(stav))
         return;
+    // The start list is refilled when the route has emptied; a route left by an earlier
+    // benchmark would keep the search combo showing its own names.
+    NovaTrasa();
     NactenaOblast(int(stav.range(0)));
+    ZmenaUzlu = true;
+    NaplnStarty(); // the first fill after a load catches up with the new region
     for (auto _ : stav) {
         ZmenaUzlu = true;
         NaplnStarty();
