@@ -22,31 +22,10 @@ namespace {
 
 constexpr int Rozmer = 2000;
 
-// A walk of 1,000 points along the generated network, never straight back where a place
-// has another neighbour.
+// A walk of 1,000 points along the generated network.
 bool Trasa1000(benchmark::State& stav)
 {
-    const GenerovanaOblast& o = Oblast(10000);
-    QHash<QString, QStringList> sousede;
-    for (const THrana& h : Hrany) {
-        sousede[h.Uzel1] << h.Uzel2;
-        sousede[h.Uzel2] << h.Uzel1;
-    }
-    BodyTrasy.clear();
-    QString predchozi, bod = o.Prvni;
-    unsigned s = 12345u;
-    for (int i = 0; i < 1000; ++i) {
-        BodyTrasy.push_back(TBod{bod});
-        const QStringList& n = sousede[bod];
-        if (n.isEmpty())
-            break;
-        s = s * 1103515245u + 12345u;
-        QString dalsi = n[qsizetype((s >> 16) % unsigned(n.size()))];
-        if (dalsi == predchozi && n.size() > 1)
-            dalsi = n[(n.indexOf(dalsi) + 1) % n.size()];
-        predchozi = bod;
-        bod = dalsi;
-    }
+    TrasaPoSiti(Oblast(10000), 1000);
     if (PocetBoduTrasy() < 1000) {
         stav.SkipWithError("the walk met a dead end");
         return false;

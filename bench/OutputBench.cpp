@@ -27,32 +27,6 @@ Tform1* Okno(benchmark::State& stav)
     return okno;
 }
 
-// A walk of n points along the network's paths from its first corner, never straight back
-// where a place has another neighbour, so that every two consecutive points are joined.
-void TrasaPoSiti(const GenerovanaOblast& o, int n)
-{
-    QHash<QString, QStringList> sousede;
-    for (const THrana& h : Hrany) {
-        sousede[h.Uzel1] << h.Uzel2;
-        sousede[h.Uzel2] << h.Uzel1;
-    }
-    BodyTrasy.clear();
-    QString predchozi, bod = o.Prvni;
-    unsigned stav = 12345u;
-    for (int i = 0; i < n; ++i) {
-        BodyTrasy.push_back(TBod{bod});
-        const QStringList& s = sousede[bod];
-        if (s.isEmpty())
-            break;
-        stav = stav * 1103515245u + 12345u;
-        QString dalsi = s[qsizetype((stav >> 16) % unsigned(s.size()))];
-        if (dalsi == predchozi && s.size() > 1)
-            dalsi = s[(s.indexOf(dalsi) + 1) % s.size()];
-        predchozi = bod;
-        bod = dalsi;
-    }
-}
-
 bool Priprav(benchmark::State& stav)
 {
     TrasaPoSiti(Oblast(int(stav.range(0))), BoduTrasy);

@@ -1,12 +1,14 @@
 #include "Priprava.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "database/Model.h"
 #include "database/SouborBin.h"
 #include "database/SouborIni.h"
+#include "planning/Trasa.h"
 #include "planning/okna/Pas.h"
 #include "platform/Files.h"
 
@@ -59,4 +61,28 @@ QString SouboryOblasti(int n)
         sSoubory = n;
     }
     return program;
+}
+
+void TrasaPoSiti(const GenerovanaOblast& o, int n)
+{
+    QHash<QString, QStringList> sousede;
+    for (const THrana& h : Hrany) {
+        sousede[h.Uzel1] << h.Uzel2;
+        sousede[h.Uzel2] << h.Uzel1;
+    }
+    BodyTrasy.clear();
+    QString predchozi, bod = o.Prvni;
+    unsigned stav = 12345u;
+    for (int i = 0; i < n; ++i) {
+        BodyTrasy.push_back(TBod{bod});
+        const QStringList& s = sousede[bod];
+        if (s.isEmpty())
+            break;
+        stav = stav * 1103515245u + 12345u;
+        QString dalsi = s[qsizetype((stav >> 16) % unsigned(s.size()))];
+        if (dalsi == predchozi && s.size() > 1)
+            dalsi = s[(s.indexOf(dalsi) + 1) % s.size()];
+        predchozi = bod;
+        bod = dalsi;
+    }
 }

@@ -13,6 +13,11 @@ void OblastZmenena();
 // The generated region as a load leaves it: the search's sorted names are prepared behind the
 // loading window, so the first list or combo to need them finds them ready.
 const GenerovanaOblast& NactenaOblast(int n);
+
+// The current route as a walk of n points along the network's paths from its first corner,
+// never straight back where a place has another neighbour, so that every two consecutive
+// points are joined. It stops early at a dead end.
+void TrasaPoSiti(const GenerovanaOblast& o, int n);
 // Writes the region's fixed-record and INI files once per n; returns the program folder.
 QString SouboryOblasti(int n);
 
