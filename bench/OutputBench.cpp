@@ -1,7 +1,6 @@
 // The route output on the generated region: a 1,000-point route's profile redrawn in the main
 // window, its statistics, and the lookups of its places and paths that both start from.
 #include <QApplication>
-#include <QHash>
 #include <benchmark/benchmark.h>
 
 #include "Priprava.h"
