@@ -372,17 +372,19 @@ void IniStore::parse(const QByteArray& bytes)
 
     pool_.reserve(std::size_t(bytes.size()));
     std::uint32_t current = kNone; // none before the first section and inside a repeated one
-    qsizetype pos = 0;
+    const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
+    // Files saved by editors that mark UTF-8 start with its byte order mark; the text after
+    // it is still read as the code page's.
+    qsizetype pos = n >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
     while (pos < n) {
-        qsizetype end = bytes.indexOf('\n', pos);
-        if (end < 0)
-            end = n;
+        // A line ends at CR LF, at LF and at a lone CR, whichever system wrote the file.
+        qsizetype end = pos;
+        while (end < n && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const char* line = data + pos;
         qsizetype len = end - pos;
-        if (len > 0 && bytes[pos + len - 1] == '\r')
-            --len;
-        const char* line = bytes.constData() + pos;
-        pos = end + 1;
+        pos = end + (end + 1 < n && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
         if (len > kMaxLine)
             len = kMaxLine;
         if (len == 1 && line[0] == '\x1a')
