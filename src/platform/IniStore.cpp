@@ -101,7 +101,7 @@ IniStore::IniStore(const QString& path) : path_(findFileIgnoringCase(path))
 
 IniStore::~IniStore()
 {
-    if (!changed_)
+    if (!changed_ || saveFailed_)
         return;
     try {
         save();
@@ -457,13 +457,13 @@ void IniStore::writeString(const QString& section, const QString& key, const QSt
     const std::uint32_t e = findEntry(sections_[s], key);
     if (e == kNone) {
         addEntry(s, key, v);
-        changed_ = true;
+        markChanged();
         return;
     }
     if (view(entries_[e].value) == v)
         return;
     setValue(entries_[e], v);
-    changed_ = true;
+    markChanged();
     compactIfWasteful();
 }
 
@@ -483,7 +483,7 @@ void IniStore::deleteKey(const QString& section, const QString& key)
     e.key.offset = kNone;
     --liveEntries_;
     ++deadEntries_;
-    changed_ = true;
+    markChanged();
     compactIfWasteful();
 }
 
@@ -542,7 +542,7 @@ void IniStore::eraseSection(const QString& section)
         keyTables_[s.keyTable] = HashTable{};
     s.keyTable = kNone;
     --liveSections_;
-    changed_ = true;
+    markChanged();
     compactIfWasteful();
 }
 
@@ -558,6 +558,12 @@ std::size_t IniStore::memoryUse() const
 }
 
 // ---- writing the file ----
+
+void IniStore::markChanged()
+{
+    changed_ = true;
+    saveFailed_ = false;
+}
 
 void IniStore::save()
 {
@@ -597,7 +603,10 @@ void IniStore::save()
         }
         out += "\r\n";
     }
+    // Left set when the write throws: its error has been told, and the destructor keeps quiet.
+    saveFailed_ = true;
     writeFileAtomically(path_, out, true);
+    saveFailed_ = false;
     changed_ = false;
 }
 

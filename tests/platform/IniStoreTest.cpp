@@ -165,6 +165,45 @@ TEST_F(IniStoreTest, FailedSaveThrowsNamingTheFileAndStaysChanged)
     EXPECT_TRUE(ini.changed());
 }
 
+QStringList warnings;
+
+void keepWarning(QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; }
+
+// The caller has told the user of a failed save; the store going out of scope must not write
+// the file behind the user's back nor complain a second time.
+TEST_F(IniStoreTest, AFailedSaveIsNotWrittenAgainWhenTheStoreGoes)
+{
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const QString path = file("Denik.dat");
+    {
+        IniStore ini(path);
+        ini.writeString("Zaklad", "Pocet", "1");
+        ASSERT_TRUE(QDir().mkdir(path)); // a folder in the file's place makes the save fail
+        try {
+            ini.save();
+            ADD_FAILURE() << "no error";
+        } catch (const BrindelError& e) {
+            EXPECT_EQ(e.message(), "Soubor " + path + " nelze uložit: na jeho místě je složka.");
+        }
+        ASSERT_TRUE(QDir().rmdir(path)); // a write would now succeed
+        EXPECT_TRUE(ini.changed());
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    {
+        // A change after the failed save is the store's own again: saved when it goes.
+        IniStore ini(path);
+        ini.writeString("Zaklad", "Pocet", "1");
+        ASSERT_TRUE(QDir().mkdir(path));
+        EXPECT_THROW(ini.save(), BrindelError);
+        ASSERT_TRUE(QDir().rmdir(path));
+        ini.writeString("Zaklad", "Pocet", "2");
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_EQ(readBytes(path), QByteArray("[Zaklad]\r\nPocet=2\r\n\r\n"));
+}
+
 TEST_F(IniStoreTest, FindsAnExistingFileIgnoringLetterCase)
 {
     writeBytes(file("Beskydy.Trs"), "[Pocet]\r\nPocet=1\r\n");
