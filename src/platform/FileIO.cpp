@@ -1,12 +1,15 @@
 #include "FileIO.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "Error.h"
 
@@ -36,6 +39,98 @@ qint64 readAll(int fd, char* data, qint64 size, const QString& path)
         done += n;
     }
     return done;
+}
+
+// The temporary file of a save, beside its target. Its name is short, so any name the folder
+// holds can be saved, and follows from the target's name alone, so the next save of the same
+// file finds what a killed one left; the prefix and suffix keep it apart from the user's files.
+QByteArray temporaryFor(const QString& folder, const QString& fileName)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(fileName), QCryptographicHash::Sha256).toHex().left(16);
+    return QFile::encodeName(folder) + "/.brindel-" + hash + ".tmp";
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Takes the lock that marks a temporary file as in use by a running save; a save that died
+// left its file unlocked. File systems without locks let every save take it.
+bool lockTemporary(int fd)
+{
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        return errno != EWOULDBLOCK;
+    }
+    return true;
+}
+
+[[noreturn]] void busy(const QString& path) { throw BrindelError(cannotSave(path, czechReason(EBUSY))); }
+
+// Something else than a file of ours has the temporary file's name.
+[[noreturn]] void unusable(const QByteArray& temp, const QString& path)
+{
+    throw BrindelError(
+        cannotSave(path, QStringLiteral("dočasný soubor %1 nelze použít.").arg(native(QFile::decodeName(temp)))));
+}
+
+// Removes the temporary file a killed save of the same target left; one that a running save
+// holds makes this save fail as busy, and only a regular file is ever removed.
+void removeLeftover(const QByteArray& temp, const QString& path)
+{
+    const int fd = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return; // its save has just ended
+        if (errno == ELOOP)
+            unusable(temp, path);
+        throw BrindelError(cannotSave(path, czechReason(errno)));
+    }
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        unusable(temp, path);
+    }
+    if (!lockTemporary(fd)) {
+        ::close(fd);
+        busy(path);
+    }
+    // Under the lock the name still leads to this file, or another save has removed it first.
+    if (::lstat(temp.constData(), &named) == 0 && sameFile(named, opened) && ::unlink(temp.constData()) != 0
+        && errno != ENOENT) {
+        const int e = errno;
+        ::close(fd);
+        throw BrindelError(cannotSave(path, czechReason(e)));
+    }
+    ::close(fd);
+}
+
+// Creates the temporary file of a save and locks it until the save ends. The first descriptor
+// writes; the second holds the lock past the write's close and the rename.
+std::pair<int, int> createTemporary(const QByteArray& temp, const QString& path)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                throw BrindelError(cannotSave(path, czechReason(errno)));
+            removeLeftover(temp, path);
+            continue;
+        }
+        const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        struct stat opened {}, named {};
+        // Between the creation and the lock another save may have taken the file for a leftover.
+        const bool ours = lock >= 0 && lockTemporary(lock) && ::fstat(fd, &opened) == 0
+                          && ::lstat(temp.constData(), &named) == 0 && sameFile(opened, named);
+        if (ours)
+            return {fd, lock};
+        const int e = lock < 0 ? errno : EBUSY;
+        ::close(fd);
+        if (lock >= 0)
+            ::close(lock);
+        throw BrindelError(cannotSave(path, czechReason(e)));
+    }
+    busy(path);
 }
 
 } // namespace
@@ -153,14 +248,18 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, bool crea
     if (exists && ::access(targetName.constData(), W_OK) != 0)
         throw BrindelError(cannotSave(path, czechReason(errno)));
 
-    QByteArray temp = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw BrindelError(cannotSave(path, czechReason(errno)));
-    auto fail = [&](int e) {
-        ::close(fd);
+    const QByteArray temp = temporaryFor(folder, info.fileName());
+    const std::pair<int, int> created = createTemporary(temp, path);
+    const int fd = created.first, lock = created.second;
+    // The temporary file goes while the lock still keeps other saves off it.
+    const auto discard = [&](int e) {
         ::unlink(temp.constData());
+        ::close(lock);
         throw BrindelError(cannotSave(path, czechReason(e)));
+    };
+    const auto fail = [&](int e) {
+        ::close(fd);
+        discard(e);
     };
     mode_t mode = 0;
     if (exists) {
@@ -185,16 +284,11 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, bool crea
     // Space the file system promised may still be refused when the data reaches the disk.
     if (::fsync(fd) != 0)
         fail(errno);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(temp.constData());
-        throw BrindelError(cannotSave(path, czechReason(e)));
-    }
-    if (::rename(temp.constData(), targetName.constData()) != 0) {
-        const int e = errno;
-        ::unlink(temp.constData());
-        throw BrindelError(cannotSave(path, czechReason(e)));
-    }
+    if (::close(fd) != 0)
+        discard(errno);
+    if (::rename(temp.constData(), targetName.constData()) != 0)
+        discard(errno);
+    ::close(lock);
 }
 
 } // namespace platform

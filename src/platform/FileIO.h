@@ -25,7 +25,10 @@ QByteArray readOpened(QFile& file, qint64 limit = -1);
 qint64 readOpened(QFile& file, char* data, qint64 size);
 
 // Replaces the file with `bytes` (creating its folder first when `createFolder`); on any failure
-// the old file stays as it was and "Soubor … nelze uložit: <reason>" is thrown.
+// the old file stays as it was and "Soubor … nelze uložit: <reason>" is thrown. The temporary
+// file has a short name of its own, so every name that can be opened can be saved; what a
+// killed save of the same file left is removed, and while another save of that file runs this
+// one fails as busy.
 void writeFileAtomically(const QString& path, const QByteArray& bytes, bool createFolder = false);
 
 // The texts of the three failures, for callers that find a reason of their own.

@@ -101,7 +101,7 @@ IniStore::IniStore(const QString& path) : path_(findFileIgnoringCase(path))
 
 IniStore::~IniStore()
 {
-    if (!changed_)
+    if (!changed_ || saveFailed_)
         return;
     try {
         save();
@@ -372,17 +372,19 @@ void IniStore::parse(const QByteArray& bytes)
 
     pool_.reserve(std::size_t(bytes.size()));
     std::uint32_t current = kNone; // none before the first section and inside a repeated one
-    qsizetype pos = 0;
+    const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
+    // Files saved by editors that mark UTF-8 start with its byte order mark; the text after
+    // it is still read as the code page's.
+    qsizetype pos = n >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
     while (pos < n) {
-        qsizetype end = bytes.indexOf('\n', pos);
-        if (end < 0)
-            end = n;
+        // A line ends at CR LF, at LF and at a lone CR, whichever system wrote the file.
+        qsizetype end = pos;
+        while (end < n && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const char* line = data + pos;
         qsizetype len = end - pos;
-        if (len > 0 && bytes[pos + len - 1] == '\r')
-            --len;
-        const char* line = bytes.constData() + pos;
-        pos = end + 1;
+        pos = end + (end + 1 < n && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
         if (len > kMaxLine)
             len = kMaxLine;
         if (len == 1 && line[0] == '\x1a')
@@ -455,13 +457,13 @@ void IniStore::writeString(const QString& section, const QString& key, const QSt
     const std::uint32_t e = findEntry(sections_[s], key);
     if (e == kNone) {
         addEntry(s, key, v);
-        changed_ = true;
+        markChanged();
         return;
     }
     if (view(entries_[e].value) == v)
         return;
     setValue(entries_[e], v);
-    changed_ = true;
+    markChanged();
     compactIfWasteful();
 }
 
@@ -481,7 +483,7 @@ void IniStore::deleteKey(const QString& section, const QString& key)
     e.key.offset = kNone;
     --liveEntries_;
     ++deadEntries_;
-    changed_ = true;
+    markChanged();
     compactIfWasteful();
 }
 
@@ -540,7 +542,7 @@ void IniStore::eraseSection(const QString& section)
         keyTables_[s.keyTable] = HashTable{};
     s.keyTable = kNone;
     --liveSections_;
-    changed_ = true;
+    markChanged();
     compactIfWasteful();
 }
 
@@ -556,6 +558,12 @@ std::size_t IniStore::memoryUse() const
 }
 
 // ---- writing the file ----
+
+void IniStore::markChanged()
+{
+    changed_ = true;
+    saveFailed_ = false;
+}
 
 void IniStore::save()
 {
@@ -595,7 +603,10 @@ void IniStore::save()
         }
         out += "\r\n";
     }
+    // Left set when the write throws: its error has been told, and the destructor keeps quiet.
+    saveFailed_ = true;
     writeFileAtomically(path_, out, true);
+    saveFailed_ = false;
     changed_ = false;
 }
 

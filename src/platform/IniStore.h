@@ -28,13 +28,14 @@ public:
     // Throws BrindelError when an existing file cannot be read.
     explicit IniStore(const QString& path);
     // Writes a changed store that was not saved; an error here can only be logged, so
-    // callers that must report it call save() first.
+    // callers that must report it call save() first. A save that failed is not tried again
+    // here: its error has been told already.
     ~IniStore();
     IniStore(const IniStore&) = delete;
     IniStore& operator=(const IniStore&) = delete;
 
-    // Writes the whole file when anything changed; the old file stays whole on failure.
-    // Throws BrindelError naming the file.
+    // Writes the whole file when anything changed; the old file stays whole on failure and the
+    // store stays changed, so save() may be called again. Throws BrindelError naming the file.
     void save();
 
     const QString& path() const { return path_; }
@@ -111,6 +112,7 @@ private:
     void compactIfWasteful();
     void compact();
     void parse(const QByteArray& bytes);
+    void markChanged();
 
     QString path_;
     std::vector<char16_t> pool_;
@@ -123,6 +125,7 @@ private:
     std::size_t liveText_ = 0;  // characters of the pool that live names, keys and values use
     std::size_t deadEntries_ = 0; // erased keys and the entries of erased sections
     bool changed_ = false;
+    bool saveFailed_ = false; // the last save failed, and nothing changed since
 };
 
 } // namespace platform

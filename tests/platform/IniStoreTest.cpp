@@ -49,6 +49,59 @@ TEST_F(IniStoreTest, ReadingEdges)
     EXPECT_EQ(ini.readString("1", "Nazev", ""), QStringLiteral("Lysá hora"));
 }
 
+// Files written on other systems or by editors: every line end reads alike, and a UTF-8 byte
+// order mark before the first section does not hide it.
+TEST_F(IniStoreTest, LinesEndAtCrLfLfOrALoneCrAndAByteOrderMarkIsSkipped)
+{
+    const QByteArray lysa = toCp1250(QStringLiteral("Lysá hora"));
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const auto joined = [&](const char* end) {
+        const QByteArray e(end);
+        return "[Zaklad]" + e + "Pocet=2" + e + "\x1a" + e + "[1]" + e + "Nazev=" + lysa + e + "Pozn=" + e
+               + "[2]" + e + "Datum=1.5.2026" + e;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"CR LF", joined("\r\n")},
+        {"LF", joined("\n")},
+        {"CR", joined("\r")},
+        // A lone CR before CR LF and an LF before a CR are empty lines of their own.
+        {"mixed", "[Zaklad]\r\nPocet=2\r\x1a\n[1]\n\rNazev=" + lysa + "\r\r\nPozn=\n[2]\rDatum=1.5.2026"},
+        {"BOM, CR LF", bom + joined("\r\n")},
+        {"BOM, CR", bom + joined("\r")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file(), c.bytes);
+        IniStore ini(file());
+        EXPECT_EQ(ini.sections(), QStringList({"Zaklad", "1", "2"}));
+        EXPECT_EQ(ini.readInteger("Zaklad", "Pocet", 0), 2);
+        EXPECT_EQ(ini.keys("1"), QStringList({"Nazev", "Pozn"}));
+        EXPECT_EQ(ini.readString("1", "Nazev", ""), QStringLiteral("Lysá hora"));
+        EXPECT_EQ(ini.readString("1", "Pozn", "-"), "");
+        EXPECT_EQ(ini.readString("2", "Datum", ""), "1.5.2026");
+    }
+
+    // Only the mark at the very start is skipped; elsewhere its bytes are text of the code page.
+    writeBytes(file(), "[Zaklad]\r" + bom + "[1]\rNazev=x\r");
+    {
+        IniStore ini(file());
+        EXPECT_EQ(ini.sections(), QStringList({"Zaklad"}));
+        EXPECT_EQ(ini.readString("Zaklad", "Nazev", ""), "x");
+    }
+
+    // Saved again, the file has the program's own form: no mark, CR LF after every line.
+    writeBytes(file(), bom + "[S]\rk=v\r");
+    {
+        IniStore ini(file());
+        ini.writeString("S", "n", "1");
+        ini.save();
+    }
+    EXPECT_EQ(readBytes(file()), QByteArray("[S]\r\nk=v\r\nn=1\r\n\r\n"));
+}
+
 TEST_F(IniStoreTest, IntegersFallBackToTheDefault)
 {
     writeBytes(file(), "[S]\r\na=12\r\nb=abc\r\nc=-4\r\nd=1.5\r\ne=\r\nf=99999999999\r\n");
@@ -110,6 +163,45 @@ TEST_F(IniStoreTest, FailedSaveThrowsNamingTheFileAndStaysChanged)
         EXPECT_TRUE(e.message().contains("busy.ini")) << e.message().toStdString();
     }
     EXPECT_TRUE(ini.changed());
+}
+
+QStringList warnings;
+
+void keepWarning(QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; }
+
+// The caller has told the user of a failed save; the store going out of scope must not write
+// the file behind the user's back nor complain a second time.
+TEST_F(IniStoreTest, AFailedSaveIsNotWrittenAgainWhenTheStoreGoes)
+{
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const QString path = file("Denik.dat");
+    {
+        IniStore ini(path);
+        ini.writeString("Zaklad", "Pocet", "1");
+        ASSERT_TRUE(QDir().mkdir(path)); // a folder in the file's place makes the save fail
+        try {
+            ini.save();
+            ADD_FAILURE() << "no error";
+        } catch (const BrindelError& e) {
+            EXPECT_EQ(e.message(), "Soubor " + path + " nelze uložit: na jeho místě je složka.");
+        }
+        ASSERT_TRUE(QDir().rmdir(path)); // a write would now succeed
+        EXPECT_TRUE(ini.changed());
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    {
+        // A change after the failed save is the store's own again: saved when it goes.
+        IniStore ini(path);
+        ini.writeString("Zaklad", "Pocet", "1");
+        ASSERT_TRUE(QDir().mkdir(path));
+        EXPECT_THROW(ini.save(), BrindelError);
+        ASSERT_TRUE(QDir().rmdir(path));
+        ini.writeString("Zaklad", "Pocet", "2");
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_EQ(readBytes(path), QByteArray("[Zaklad]\r\nPocet=2\r\n\r\n"));
 }
 
 TEST_F(IniStoreTest, FindsAnExistingFileIgnoringLetterCase)
