@@ -197,6 +197,14 @@ bool Konecna(const Osa& o) { return std::isfinite(o.min) && std::isfinite(o.max)
 double Rozsah(const Osa& o) { return std::abs(o.max - o.min); }
 double Stred(const Osa& o) { return o.min / 2 + o.max / 2; }
 
+void NastavOsy(const Osa& x, const Osa& y)
+{
+    VyrezMinX = x.min;
+    VyrezMaxX = x.max;
+    VyrezMinY = y.min;
+    VyrezMaxY = y.max;
+}
+
 // The region's box along each axis, as the bounds of zoom out and pan see it. A box that
 // received no place keeps its start values, and so an extent all the same.
 Osa OblastX() { return {RamecOblasti.MinX, RamecOblasti.MaxX}; }
@@ -289,10 +297,7 @@ void NastavVyrez(double MinX, double MinY, double MaxX, double MaxY, int sirka, 
     const double meritko = W / (x.max - x.min);
     if (!Konecna(x) || !Konecna(y) || !std::isfinite(meritko))
         return;
-    VyrezMinX = x.min;
-    VyrezMaxX = x.max;
-    VyrezMinY = y.min;
-    VyrezMaxY = y.max;
+    NastavOsy(x, y);
     Meritko = meritko;
 }
 
@@ -307,10 +312,7 @@ bool PosunVyrez(int smerX, int smerY)
         zmena |= Posun(y, smerY > 0 ? dY : -dY, OblastY());
     if (smerX != 0)
         zmena |= Posun(x, smerX > 0 ? dX : -dX, OblastX());
-    VyrezMinX = x.min;
-    VyrezMaxX = x.max;
-    VyrezMinY = y.min;
-    VyrezMaxY = y.max;
+    NastavOsy(x, y);
     return zmena;
 }
 
@@ -322,10 +324,7 @@ bool PriblizVyrez()
     const Osa y{VyrezMinY + dY / 6, VyrezMaxY - dY / 6};
     if (Rozsah(x) < NejmensiRozsah(x) || Rozsah(y) < NejmensiRozsah(y))
         return false;
-    VyrezMinX = x.min;
-    VyrezMinY = y.min;
-    VyrezMaxX = x.max;
-    VyrezMaxY = y.max;
+    NastavOsy(x, y);
     Meritko = Meritko * 1.5;
     return true;
 }
@@ -341,10 +340,7 @@ bool OddalVyrez()
     if (!Konecna(x) || !Konecna(y)
         || !(Rozsah(x) <= NejvetsiNasobek * Rozsah(OblastX()) || Rozsah(y) <= NejvetsiNasobek * Rozsah(OblastY())))
         return false;
-    VyrezMinX = x.min;
-    VyrezMinY = y.min;
-    VyrezMaxX = x.max;
-    VyrezMaxY = y.max;
+    NastavOsy(x, y);
     Meritko = Meritko / 1.5;
     return true;
 }
