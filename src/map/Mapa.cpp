@@ -28,7 +28,7 @@ constexpr double PeriodaVzoru = 1330;
 
 void Zahrn(TRamec& r, const TUzel* u)
 {
-    if (!MaPolohu(u))
+    if (!MaPolohuVRamci(u))
         return;
     if (u->X < r.MinX)
         r.MinX = u->X;
@@ -182,7 +182,53 @@ std::optional<Pasmo> PasmoMista(double z)
     return Pasmo{12, true, true, true, true, true, true};
 }
 
+// One axis of the view: its two edges.
+struct Osa {
+    double min, max;
+};
+
+// The smallest extent an axis may keep when zooming in.
+double NejmensiRozsah(const Osa& o)
+{
+    return NejmensiPodil * std::max({1.0, std::abs(o.min), std::abs(o.max)});
+}
+
+bool Konecna(const Osa& o) { return std::isfinite(o.min) && std::isfinite(o.max); }
+double Rozsah(const Osa& o) { return std::abs(o.max - o.min); }
+double Stred(const Osa& o) { return o.min / 2 + o.max / 2; }
+
+void NastavOsy(const Osa& x, const Osa& y)
+{
+    VyrezMinX = x.min;
+    VyrezMaxX = x.max;
+    VyrezMinY = y.min;
+    VyrezMaxY = y.max;
+}
+
+// The region's box along each axis, as the bounds of zoom out and pan see it. A box that
+// received no place keeps its start values, and so an extent all the same.
+Osa OblastX() { return {RamecOblasti.MinX, RamecOblasti.MaxX}; }
+Osa OblastY() { return {RamecOblasti.MinY, RamecOblasti.MaxY}; }
+
+// The axis moved by d, unless that takes its centre beyond the bound and not back toward the
+// region; a view that lies beyond it already may always come back.
+bool Posun(Osa& o, double d, const Osa& oblast)
+{
+    const Osa nova{o.min + d, o.max + d};
+    const double odstup = std::abs(Stred(o) - Stred(oblast));
+    const double novyOdstup = std::abs(Stred(nova) - Stred(oblast));
+    if (!Konecna(nova) || (novyOdstup > NejvetsiNasobek / 2 * Rozsah(oblast) && novyOdstup >= odstup))
+        return false;
+    o = nova;
+    return true;
+}
+
 } // namespace
+
+bool MaPolohuVRamci(const TUzel* u)
+{
+    return MaPolohu(u) && std::abs(u->X) <= MezDelky && std::abs(u->Y) <= MezSirky;
+}
 
 bool MaPolohu(const TUzel* u)
 {
@@ -236,64 +282,67 @@ void NastavVyrez(double MinX, double MinY, double MaxX, double MaxY, int sirka, 
     const double DX = MaxX - MinX;
     const double DY = MaxY - MinY;
     const double B = DX / (DY * PomerStupnu);
+    Osa x, y;
     if (A > B) {
-        VyrezMinY = MinY - 0.1 * DY;
-        VyrezMaxY = MaxY + 0.1 * DY;
-        const double S = (VyrezMaxY - VyrezMinY) * PomerStupnu * W / H;
+        y = {MinY - 0.1 * DY, MaxY + 0.1 * DY};
+        const double S = (y.max - y.min) * PomerStupnu * W / H;
         const double C = MinX + DX / 2;
-        VyrezMinX = C - S / 2;
-        VyrezMaxX = C + S / 2;
+        x = {C - S / 2, C + S / 2};
     } else {
-        VyrezMinX = MinX - 0.1 * DX;
-        VyrezMaxX = MaxX + 0.1 * DX;
-        const double S = (VyrezMaxX - VyrezMinX) * H / W;
+        x = {MinX - 0.1 * DX, MaxX + 0.1 * DX};
+        const double S = (x.max - x.min) * H / W;
         const double C = MinY + DY / 2;
-        VyrezMinY = C - S / (2 * PomerStupnu);
-        VyrezMaxY = C + S / (2 * PomerStupnu);
+        y = {C - S / (2 * PomerStupnu), C + S / (2 * PomerStupnu)};
     }
-    Meritko = W / (VyrezMaxX - VyrezMinX);
+    const double meritko = W / (x.max - x.min);
+    if (!Konecna(x) || !Konecna(y) || !std::isfinite(meritko))
+        return;
+    NastavOsy(x, y);
+    Meritko = meritko;
 }
 
-void PosunVyrez(int smerX, int smerY)
+bool PosunVyrez(int smerX, int smerY)
 {
-    const double dX = (VyrezMaxX - VyrezMinX) / 10;
-    const double dY = (VyrezMaxY - VyrezMinY) / 10;
-    if (smerY > 0) {
-        VyrezMinY += dY;
-        VyrezMaxY += dY;
-    } else if (smerY < 0) {
-        VyrezMinY -= dY;
-        VyrezMaxY -= dY;
-    }
-    if (smerX > 0) {
-        VyrezMinX += dX;
-        VyrezMaxX += dX;
-    } else if (smerX < 0) {
-        VyrezMinX -= dX;
-        VyrezMaxX -= dX;
-    }
+    Osa x{VyrezMinX, VyrezMaxX};
+    Osa y{VyrezMinY, VyrezMaxY};
+    const double dX = (x.max - x.min) / 10;
+    const double dY = (y.max - y.min) / 10;
+    bool zmena = false;
+    if (smerY != 0)
+        zmena |= Posun(y, smerY > 0 ? dY : -dY, OblastY());
+    if (smerX != 0)
+        zmena |= Posun(x, smerX > 0 ? dX : -dX, OblastX());
+    NastavOsy(x, y);
+    return zmena;
 }
 
-void PriblizVyrez()
+bool PriblizVyrez()
 {
     const double dX = VyrezMaxX - VyrezMinX;
     const double dY = VyrezMaxY - VyrezMinY;
-    VyrezMinX += dX / 6;
-    VyrezMinY += dY / 6;
-    VyrezMaxX -= dX / 6;
-    VyrezMaxY -= dY / 6;
+    const Osa x{VyrezMinX + dX / 6, VyrezMaxX - dX / 6};
+    const Osa y{VyrezMinY + dY / 6, VyrezMaxY - dY / 6};
+    if (Rozsah(x) < NejmensiRozsah(x) || Rozsah(y) < NejmensiRozsah(y))
+        return false;
+    NastavOsy(x, y);
     Meritko = Meritko * 1.5;
+    return true;
 }
 
-void OddalVyrez()
+bool OddalVyrez()
 {
     const double dX = VyrezMaxX - VyrezMinX;
     const double dY = VyrezMaxY - VyrezMinY;
-    VyrezMinX -= dX * 0.25;
-    VyrezMinY -= dY * 0.25;
-    VyrezMaxX += dX * 0.25;
-    VyrezMaxY += dY * 0.25;
+    const Osa x{VyrezMinX - dX * 0.25, VyrezMaxX + dX * 0.25};
+    const Osa y{VyrezMinY - dY * 0.25, VyrezMaxY + dY * 0.25};
+    // The panel's shape decides how the two extents compare, and a fitted view exceeds its
+    // box on one axis by the margins only: an axis within its bound is enough.
+    if (!Konecna(x) || !Konecna(y)
+        || !(Rozsah(x) <= NejvetsiNasobek * Rozsah(OblastX()) || Rozsah(y) <= NejvetsiNasobek * Rozsah(OblastY())))
+        return false;
+    NastavOsy(x, y);
     Meritko = Meritko / 1.5;
+    return true;
 }
 
 void ZmenVelikostVyrezu(int sirka, int vyska)

@@ -96,6 +96,14 @@ inline SeznamMapy<TMapaHrana> MapaHrany;
 // Whether a place can be drawn: it exists and its coordinates are not both exactly 0. A
 // coordinate that is no finite number counts as no position too.
 bool MaPolohu(const TUzel* uzel);
+// The ranges of the positions a place can have: longitude within +-MezDelky, latitude within
+// +-MezSirky degrees.
+inline constexpr double MezDelky = 180;
+inline constexpr double MezSirky = 90;
+// What the boxes take: a place with a position, both of whose coordinates lie within those
+// ranges. A file may hold any number for a coordinate; one beyond them is no position for a
+// box, so that a fitted view stays finite and shows the other places. The place's data stay.
+bool MaPolohuVRamci(const TUzel* uzel);
 
 // Recompute the three boxes from the model and the current route. RozsahMist needs a route of
 // at least one point; without one the box keeps its start values.
@@ -105,20 +113,33 @@ void RozsahTrasy();
 
 // Sets the view edges and Meritko so that the box fits a panel of sirka x vyska pixels: a
 // tenth of the box as margin on each side along the axis that limits, centred on the other.
-// A panel without area leaves the view as it was.
+// A panel without area, or a box that gives no finite view, leaves the view as it was.
 void NastavVyrez(double MinX, double MinY, double MaxX, double MaxY, int sirka, int vyska);
 inline void NastavVyrez(const TRamec& r, int sirka, int vyska)
 {
     NastavVyrez(r.MinX, r.MinY, r.MaxX, r.MaxY, sirka, vyska);
 }
 
-// The view procedures' arithmetic, without the redraw that the window does after each.
-// Pan by a tenth of the view's extent; smerX -1 west, +1 east; smerY +1 north, -1 south.
-void PosunVyrez(int smerX, int smerY);
+// The view procedures' arithmetic, without the redraw that the window does after each. Each
+// answers whether the view changed; a step refused at its bound leaves the view as it was.
+// The bounds of zoom out and pan are those of the region's box as last computed
+// (RamecOblasti): beyond NejvetsiNasobek times its extent there is nothing more to show.
+//
+// Pan by a tenth of the view's extent; smerX -1 west, +1 east; smerY +1 north, -1 south. On
+// each axis, a pan that would take the view's centre farther than NejvetsiNasobek / 2 times
+// the box's extent from the box's centre is refused, unless it brings the centre closer.
+bool PosunVyrez(int smerX, int smerY);
 // Zoom in about the centre (a sixth off each side, scale times 1.5), and out (a quarter added
-// to each side, scale divided by 1.5). Either may be repeated without limit.
-void PriblizVyrez();
-void OddalVyrez();
+// to each side, scale divided by 1.5). Zoom in stops before an axis's extent would drop below
+// NejmensiPodil of its larger edge's magnitude (at least one degree): the doubles could then
+// no longer keep the extent and the scale in step to a pixel. Zoom out stops before both axes
+// would extend beyond NejvetsiNasobek times the box's extent; a view fitted to any box within
+// the region's lies inside that bound. So the view stays finite, and zooming out as often as
+// in brings every place of the region back into view.
+inline constexpr double NejmensiPodil = 0x1p-30;
+inline constexpr double NejvetsiNasobek = 8;
+bool PriblizVyrez();
+bool OddalVyrez();
 // The panel got the size sirka x vyska: the north and west edges and the scale stay, so more
 // or less of the map shows to the east and south. Before the first showing (StaraSirka or
 // StaraVyska still 0) nothing changes.

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
 #include "database/Model.h"
@@ -374,15 +376,15 @@ TEST_F(MapaTest, ZoomInThenOutRestoresTheExtentAndAHundredStepsStayFinite)
 {
     mistoNa("A", 15, 49);
     mistoNa("B", 16, 50);
-    mistoNa("Daleko", 1e6, -1e6);
-    mistoNa("Naproti", -1e6, 1e6);
+    mistoNa("Daleko", 180, -90);
+    mistoNa("Naproti", -180, 90);
     cestaDruhu("A", "B", 5, 1, 2);
     cestaDruhu("Daleko", "Naproti", 8, 9, 13);
     cestaDruhu("A", "Daleko", 4, 16, 15);
     PridejBod(QStringLiteral("A"));
     PridejBod(QStringLiteral("Daleko"));
     RozsahOblasti();
-    expectBox(RamecOblasti, -1e6, -1e6, 1e6, 1e6);
+    expectBox(RamecOblasti, -180, -90, 180, 90);
     NastavVyrez(15, 49, 16, 50, W, H);
     const double x0 = VyrezMinX, x1 = VyrezMaxX, y0 = VyrezMinY, y1 = VyrezMaxY, m = Meritko;
     PriblizVyrez();
@@ -407,11 +409,9 @@ TEST_F(MapaTest, ZoomInThenOutRestoresTheExtentAndAHundredStepsStayFinite)
     for (int i = 0; i < 100; ++i) {
         PriblizVyrez();
         kresliAOver();
-        // A to B runs through the view's centre, as long as the view is wider than the
-        // doubles' own steps in degrees.
-        if (i < 60) {
-            EXPECT_GE(MapaHrany.Pocet(), 1) << i;
-        }
+        // A to B runs through the view's centre: zoom in stops while the doubles still
+        // tell the view's edges apart.
+        EXPECT_GE(MapaHrany.Pocet(), 1) << i;
     }
     for (int i = 0; i < 200; ++i) {
         OddalVyrez();
@@ -422,25 +422,139 @@ TEST_F(MapaTest, ZoomInThenOutRestoresTheExtentAndAHundredStepsStayFinite)
     EXPECT_EQ(MapaBody.Pocet(), 4);
 }
 
-TEST_F(MapaTest, CoordinatesWithoutANumberCountAsNoPosition)
+// A file may hold any number for a coordinate: beyond the ranges of longitude and latitude,
+// or no number at all, it is no position for the boxes, so the fit shows the other places.
+TEST_F(MapaTest, CoordinatesNoPositionCanHaveStayOutOfTheBoxes)
 {
     const double inf = std::numeric_limits<double>::infinity();
     mistoNa("A", 15, 49);
-    mistoNa("Nekonečno", inf, 49);
-    mistoNa("NaN", 15, std::numeric_limits<double>::quiet_NaN());
-    mistoNa("Obrovské", 1e307, -1e307);
-    cestaDruhu("A", "Nekonečno", 3);
-    cestaDruhu("A", "NaN", 3);
+    mistoNa("B", 16, 50);
+    cestaDruhu("A", "B", 3);
+    const struct {
+        const char* nazev;
+        double x, y;
+    } mimo[] = {{"Nekonečno", inf, 49},       {"NaN", 15, std::numeric_limits<double>::quiet_NaN()},
+                {"Obrovské", 1.7e308, -1.7e308}, {"Obrovské západ", -1.7e308, 49.5},
+                {"Za délkou", 180.5, 49.5},     {"Za šířkou", 15.5, -90.01}};
+    for (const auto& m : mimo) {
+        mistoNa(QString::fromUtf8(m.nazev), m.x, m.y);
+        cestaDruhu("A", QString::fromUtf8(m.nazev), 3);
+    }
     RozsahOblasti();
-    expectBox(RamecOblasti, 15, -1e307, 1e307, 49);
+    expectBox(RamecOblasti, 15, 49, 16, 50);
     NastavVyrez(RamecOblasti, W, H);
+    expectViewFinite();
     kresli();
-    EXPECT_TRUE(MapaHrany.Prazdny());
-    NastavVyrez(14, 48, 16, 50, W, H);
-    cestaDruhu("A", "Obrovské", 3); // projects to no finite pixel
+    EXPECT_EQ(MapaBody.Pocet(), 2);
+    // The drawing still takes a finite place beyond the ranges where the data put it; what
+    // projects to no finite pixel it skips.
+    QStringList cesty;
+    for (const TMapaHrana& h : MapaHrany)
+        cesty << h.Hrana->Uzel2;
+    EXPECT_EQ(cesty, (QStringList{QStringLiteral("Za šířkou"), QStringLiteral("Za délkou"), QStringLiteral("B")}));
+    EXPECT_EQ(NajdiUzel(QStringLiteral("Obrovské"))->X, 1.7e308); // the data stay as they are
+
+    // A box no view can fit leaves the view as it was.
+    const double m = Meritko, x0 = VyrezMinX, y1 = VyrezMaxY;
+    NastavVyrez(-1.7e308, 49, 1.7e308, 50, W, H);
+    EXPECT_EQ(Meritko, m);
+    EXPECT_EQ(VyrezMinX, x0);
+    EXPECT_EQ(VyrezMaxY, y1);
+
+    // The ranges' own ends are positions.
+    mistoNa("Roh", 180, -90);
+    RozsahOblasti();
+    expectBox(RamecOblasti, 15, -90, 180, 50);
+}
+
+// Long runs of the view procedures, as a key held down gives them: the view stays finite with
+// its scale and extent in step to a hundredth of a pixel, and as many steps out as in, with
+// no pan between, bring every place back into view.
+TEST_F(MapaTest, ZoomAndPanRunsKeepTheViewFiniteAndZoomingOutBringsThePlacesBack)
+{
+    struct Misto {
+        double x, y;
+    };
+    const struct {
+        const char* nazev;
+        std::vector<Misto> mista;
+    } oblasti[] = {
+        {"u Brna", {{15, 49}, {16, 50}, {15.5, 49.2}}},
+        {"u počátku", {{0.001, 0.002}, {-0.001, -0.0005}}}, // edges near 0: no ulp to lean on
+        {"celý rozsah", {{-180, -90}, {180, 90}, {16.6, 49.2}}},
+        {"jedno místo", {{-179.9, 89.9}}},
+    };
+    // Steps by their keys: + in, - out, and the pans < > ^ v.
+    const struct {
+        std::vector<std::pair<char, int>> kroky;
+        bool zpet; // every place in view at the end
+    } behy[] = {
+        {{{'+', 200}, {'-', 200}}, true},
+        {{{'-', 2000}}, true},
+        {{{'-', 2000}, {'+', 2000}, {'-', 2000}}, true},
+        {{{'+', 200}, {'>', 500}, {'^', 500}}, false},
+        {{{'-', 2000}, {'>', 3000}, {'v', 3000}, {'<', 6000}}, false},
+    };
+    for (const auto& o : oblasti) {
+        SetUp();
+        for (std::size_t i = 0; i < o.mista.size(); ++i)
+            mistoNa(QString::number(i), o.mista[i].x, o.mista[i].y);
+        for (const auto& b : behy) {
+            SCOPED_TRACE(testing::Message() << o.nazev << ", run " << (&b - behy));
+            RozsahOblasti();
+            NastavVyrez(RamecOblasti, W, H);
+            for (const auto& [klavesa, pocet] : b.kroky) {
+                for (int i = 0; i < pocet; ++i) {
+                    switch (klavesa) {
+                    case '+': PriblizVyrez(); break;
+                    case '-': OddalVyrez(); break;
+                    case '<': PosunVyrez(-1, 0); break;
+                    case '>': PosunVyrez(1, 0); break;
+                    case '^': PosunVyrez(0, 1); break;
+                    case 'v': PosunVyrez(0, -1); break;
+                    }
+                }
+                SCOPED_TRACE(testing::Message() << "after " << pocet << " x " << klavesa);
+                expectViewFinite();
+                EXPECT_GT(Meritko, 0);
+                EXPECT_NEAR((VyrezMaxX - VyrezMinX) * Meritko, W, 0.01);
+                EXPECT_NEAR((VyrezMaxY - VyrezMinY) * Meritko * PomerStupnu, H, 0.01);
+            }
+            kresli();
+            if (b.zpet) {
+                EXPECT_EQ(MapaBody.Pocet(), int(o.mista.size()));
+            }
+        }
+    }
+}
+
+// A refused step says so and leaves the view as it was; the other direction still moves.
+TEST_F(MapaTest, ZoomStopsAtItsBoundsAndTheOtherDirectionStillMoves)
+{
+    mistoNa("A", 15, 49);
+    mistoNa("B", 16, 50);
+    RozsahOblasti();
+    NastavVyrez(RamecOblasti, W, H);
+    int dovnitr = 0;
+    while (PriblizVyrez())
+        ASSERT_LT(++dovnitr, 1000);
+    const double x0 = VyrezMinX, x1 = VyrezMaxX, m = Meritko;
+    EXPECT_FALSE(PriblizVyrez());
+    EXPECT_EQ(VyrezMinX, x0);
+    EXPECT_EQ(VyrezMaxX, x1);
+    EXPECT_EQ(Meritko, m);
+    // The view is still exact: a pixel spans many steps of the doubles at its edges.
+    EXPECT_GT((x1 - x0) / W, 1000 * (std::nextafter(x1, 100.0) - x1));
+    EXPECT_TRUE(OddalVyrez());
+
+    int ven = 0;
+    while (OddalVyrez())
+        ASSERT_LT(++ven, 1000);
+    // Zoomed out all the way, the region still covers a good part of the panel.
     kresli();
-    EXPECT_TRUE(MapaHrany.Prazdny());
-    EXPECT_EQ(MapaBody.Pocet(), 1);
+    ASSERT_EQ(MapaBody.Pocet(), 2);
+    EXPECT_GT(std::abs(MapaBody.Polozka(1)->X - MapaBody.Polozka(2)->X), W / 20);
+    EXPECT_TRUE(PriblizVyrez());
 }
 
 TEST_F(MapaTest, ResizeKeepsTheNorthWestCornerAndTheScale)

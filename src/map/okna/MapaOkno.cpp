@@ -430,12 +430,14 @@ void TFMapa::SBZoomMistaClick()
     Prekresli();
 }
 
-void TFMapa::PosunVyrezNahoru() { PosunVyrez(0, 1); Prekresli(); }
-void TFMapa::PosunVyrezDolu() { PosunVyrez(0, -1); Prekresli(); }
-void TFMapa::PosunVyrezVlevo() { PosunVyrez(-1, 0); Prekresli(); }
-void TFMapa::PosunVyrezVpravo() { PosunVyrez(1, 0); Prekresli(); }
-void TFMapa::Priblizit() { PriblizVyrez(); Prekresli(); }
-void TFMapa::Oddalit() { OddalVyrez(); Prekresli(); }
+// A step refused at the view's bound leaves the picture as it is: a key held there costs no
+// drawing.
+void TFMapa::PosunVyrezNahoru() { if (PosunVyrez(0, 1)) Prekresli(); }
+void TFMapa::PosunVyrezDolu() { if (PosunVyrez(0, -1)) Prekresli(); }
+void TFMapa::PosunVyrezVlevo() { if (PosunVyrez(-1, 0)) Prekresli(); }
+void TFMapa::PosunVyrezVpravo() { if (PosunVyrez(1, 0)) Prekresli(); }
+void TFMapa::Priblizit() { if (PriblizVyrez()) Prekresli(); }
+void TFMapa::Oddalit() { if (OddalVyrez()) Prekresli(); }
 
 void TFMapa::ZpetNaMape()
 {

@@ -220,18 +220,29 @@ TEST_F(MapaOkno, KeysZoomAndPanAndZoomingBackRestoresTheView)
     EXPECT_FALSE(mapa->SBZoomMista->isEnabled());
 }
 
-// A hundred steps in leave less of the view than a double tells apart; what matters is that
-// nothing becomes infinite or hangs, and that a fit gives the map back.
-TEST_F(MapaOkno, AHundredZoomsEachWayStayFiniteAndTheFitGivesTheMapBack)
+// Holding + and then - as long: zoom in stops while the view is still exact and zoom out at
+// its bound, so the view stays finite, the region shows again with every place in view, and
+// a fit gives the first view back.
+TEST_F(MapaOkno, AHundredZoomsInAndOutShowTheRegionAgain)
 {
     zobraz();
     const Pohled p0 = pohled();
-    for (int smer : {+1, -1, -1, +1}) {
+    const QSize panel = mapa->Mapa->size();
+    int faze = 0;
+    for (Qt::Key klavesa : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Plus}) {
+        SCOPED_TRACE(++faze);
         for (int i = 0; i < 100; ++i)
-            (smer > 0 ? mapa->SpeedButton3 : mapa->SpeedButton2)->click();
+            QTest::keyClick(mapa->BPOm, klavesa, Qt::KeypadModifier);
         for (double v : {VyrezMinX, VyrezMinY, VyrezMaxX, VyrezMaxY, Meritko})
             ASSERT_TRUE(std::isfinite(v));
         EXPECT_GT(Meritko, 0);
+        EXPECT_NEAR((VyrezMaxX - VyrezMinX) * Meritko, panel.width(), 0.01);
+        EXPECT_NEAR((VyrezMaxY - VyrezMinY) * Meritko * PomerStupnu, panel.height(), 0.01);
+        if (klavesa == Qt::Key_Minus) {
+            // Every place in view, and the region no mere dot: its places lie apart.
+            EXPECT_EQ(MapaBody.Pocet(), int(Uzly.size()));
+            EXPECT_GT(bodMista("S1").x() - bodMista("F").x(), 20);
+        }
         // Clicking there still answers.
         QTest::mousePress(mapa->IMapa, Qt::RightButton, {}, QPoint(260, 200));
         EXPECT_LE(mapa->PopMapa->actions().size(), NejvicePolozekMapy + 1);
@@ -239,7 +250,6 @@ TEST_F(MapaOkno, AHundredZoomsEachWayStayFiniteAndTheFitGivesTheMapBack)
         for (const TMapaHrana& h : MapaHrany)
             ASSERT_LT(std::abs(h.X1) + std::abs(h.Y1) + std::abs(h.X2) + std::abs(h.Y2), 4 * (OkrajKresleni + 5000));
     }
-    EXPECT_DOUBLE_EQ(Meritko, p0.meritko);
     mapa->SBZoomOblasti->click();
     ocekavejPohled(p0, pohled());
     EXPECT_EQ(MapaBody.Pocet(), int(Uzly.size()));
