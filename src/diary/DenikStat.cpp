@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "diary/Denik.h"
 #include "platform/Canvas.h"
@@ -10,18 +11,30 @@
 
 namespace {
 
+// How far below the chart's baseline a point may stand, in pixels.
+constexpr double kDaleko = 1e6;
+
 QDate datumRadku(const QStringList& radek)
 {
     static const QDate nula(1899, 12, 30);
     return nula.addDays(DenZData(radek.value(DenikDatum)));
 }
 
+// A sum or quotient beyond the largest real stops there, keeping its sign.
+double konecne(double x)
+{
+    constexpr double nejvetsi = std::numeric_limits<double>::max();
+    return std::isnan(x) ? 0 : std::clamp(x, -nejvetsi, nejvetsi);
+}
+
+void pridej(double& soucet, double d) { soucet = konecne(soucet + d); }
+
 // A row's distance in the totals; the hours only when it has a speed.
 void pricti(StatistikaDeniku& s, double d, double v)
 {
-    s.Vzdalenost += d;
+    pridej(s.Vzdalenost, d);
     if (v != 0)
-        s.Hodiny += d / v;
+        pridej(s.Hodiny, konecne(d / v));
 }
 
 } // namespace
@@ -30,16 +43,7 @@ double CisloDeniku(const QString& text)
 {
     if (text.isEmpty())
         return 0;
-    const std::optional<double> v = platform::parseReal(text);
-    if (!v || !std::isfinite(*v) || *v < 0 || *v > kNejvetsiCislo)
-        return 0;
-    return *v;
-}
-
-double RychlostDeniku(const QString& text)
-{
-    const double v = CisloDeniku(text);
-    return v < kNejmensiRychlost ? 0 : v;
+    return platform::parseReal(text).value_or(0);
 }
 
 QStringList RokyDeniku(const std::vector<QStringList>& radky, int* nejvetsi)
@@ -79,8 +83,8 @@ StatistikaDeniku CelkovaStatistika(const std::vector<QStringList>& radky)
     for (std::size_t i = 0; i < radky.size(); ++i) {
         const double d = CisloDeniku(radky[i].value(DenikDelka));
         if (roky[i] >= prvni)
-            s.Hodnoty[std::size_t(roky[i] - prvni)] += d;
-        pricti(s, d, RychlostDeniku(radky[i].value(DenikAVS)));
+            pridej(s.Hodnoty[std::size_t(roky[i] - prvni)], d);
+        pricti(s, d, CisloDeniku(radky[i].value(DenikAVS)));
     }
     return s;
 }
@@ -94,8 +98,8 @@ StatistikaDeniku RocniStatistika(const std::vector<QStringList>& radky, const QS
         if (QString::number(datum.year()) != rok)
             continue;
         const double d = CisloDeniku(r.value(DenikDelka));
-        s.Hodnoty[std::size_t(datum.month() - 1)] += d;
-        pricti(s, d, RychlostDeniku(r.value(DenikAVS)));
+        pridej(s.Hodnoty[std::size_t(datum.month() - 1)], d);
+        pricti(s, d, CisloDeniku(r.value(DenikAVS)));
     }
     return s;
 }
@@ -104,7 +108,7 @@ QString TextVzdalenosti(double km) { return platform::FloatToStrF(km, 2); }
 
 QString TextRychlosti(const StatistikaDeniku& s)
 {
-    return s.Hodiny != 0 ? platform::FloatToStrF(s.Vzdalenost / s.Hodiny, 2) : QStringLiteral("0");
+    return s.Hodiny != 0 ? platform::FloatToStrF(konecne(s.Vzdalenost / s.Hodiny), 2) : QStringLiteral("0");
 }
 
 void KresliGraf(const double* hodnoty, int pocet, int prvniPopisek, QImage& obraz, const QColor& pozadi)
@@ -120,26 +124,31 @@ void KresliGraf(const double* hodnoty, int pocet, int prvniPopisek, QImage& obra
     // The scale's top: above or equal to every value, kept as a real so that no sum of
     // kilometres can overflow it.
     double m = 0;
-    for (int i = 0; i < pocet; ++i)
-        if (hodnoty[i] > m)
-            m = std::trunc(hodnoty[i]) + 1;
-    if (pocet <= 1 || !(m > 0) || !std::isfinite(m))
+    for (int i = 0; i < pocet; ++i) {
+        const double v = konecne(hodnoty[i]);
+        if (v > m)
+            m = std::trunc(v) + 1;
+    }
+    if (pocet <= 1 || !(m > 0))
         return;
 
     const int krok = (w - 80) / (pocet - 1);
     const double naPixel = double(h - 60) / m;
     for (int i = 1; i <= pocet; ++i) {
-        const double v = hodnoty[i - 1];
+        const double v = konecne(hodnoty[i - 1]);
         const int x = krok * (i - 1) + 40;
-        // A value the scale cannot hold (below 0, not a number) stays inside the chart.
-        const double r = std::isfinite(v) ? std::clamp(v * naPixel, 0.0, double(h - 60)) : 0.0;
+        // Only a value below 0 can leave the picture, and the painter cuts off what does. A
+        // point further than kDaleko below the baseline is brought up to it, so that it stays
+        // a pixel: its line then crosses the picture's edge within a tenth of a pixel of
+        // where it would have.
+        const double r = std::max(v * naPixel, -kDaleko);
         const int y = h - 40 - platform::Round(r);
         if (i == 1)
             c.MoveTo(x, y);
         else
             c.LineTo(x, y);
         c.Ellipse(x - 3, y - 3, x + 3, y + 3);
-        const QString hodnota = platform::FloatToStrF(std::isfinite(v) ? v : 0.0, 1);
+        const QString hodnota = platform::FloatToStrF(v, 1);
         c.TextOut(x - c.TextWidth(hodnota) / 2, y - 20, hodnota);
         const QString popisek = QString::number(prvniPopisek + i - 1);
         c.TextOut(x - c.TextWidth(popisek) / 2, h - 35, popisek);

@@ -2,24 +2,18 @@
 // The diary statistics' figures and their line chart, computed from the diary rows (each row
 // its sub-items, see SloupecDeniku) without windows.
 //
-// A distance or speed counts when it is a "." decimal number from 0 up to kNejvetsiCislo;
-// anything else (empty, "12,5", "abc", "1e400", a negative or an absurdly large number)
-// counts as 0. A speed below kNejmensiRychlost counts as no speed, so that one ride cannot
-// add more than kNejvetsiCislo / kNejmensiRychlost hours. No sum can then grow beyond what
-// the texts and the chart can show.
+// A distance or speed is its text read as a "." decimal number, whatever its sign or size;
+// an empty text, and one that is no number ("12,5", "abc", "1e400" beyond the range of a
+// real), is 0. A speed of 0 adds no hours. Sums, hours and the average stop at the largest
+// real, keeping their sign, so that no figure and no point of the chart becomes infinite.
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-inline constexpr double kNejvetsiCislo = 1e6;
-inline constexpr double kNejmensiRychlost = 0.01;
-
-// The value of a row's distance text.
+// The value of a row's distance or speed text.
 double CisloDeniku(const QString& text);
-// The value of a row's speed text; 0 is no speed.
-double RychlostDeniku(const QString& text);
 
 struct StatistikaDeniku {
     std::vector<double> Hodnoty; // km per year or per month
@@ -42,6 +36,7 @@ QString TextRychlosti(const StatistikaDeniku& s);
 
 // The line chart of the first `pocet` values: points from x = 40 spread over the width, the
 // scale's top at y = 20 and 0 at y = height - 40, each point a circle with its value above
-// and the label prvniPopisek + i - 1 below. Fewer than two values, or all of them 0, leave
-// the image filled with `pozadi` only.
+// and the label prvniPopisek + i - 1 below. A value below 0 stands below the baseline, and
+// what falls outside the image is cut off at its edge. Fewer than two values, or none above
+// 0, leave the image filled with `pozadi` only.
 void KresliGraf(const double* hodnoty, int pocet, int prvniPopisek, QImage& obraz, const QColor& pozadi);

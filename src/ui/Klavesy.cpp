@@ -70,10 +70,18 @@ bool KlavesyDialogu::udalost(QObject* objekt, QEvent* udalost) const
     return true;
 }
 
+bool NechejEsc(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Escape)
+        return false;
+    e->accept();
+    return true;
+}
+
 bool NechejEnterEsc(QKeyEvent* e)
 {
-    if (!jeEnter(e->key()) && e->key() != Qt::Key_Escape)
-        return false;
+    if (!jeEnter(e->key()))
+        return NechejEsc(e);
     e->accept();
     return true;
 }

@@ -49,5 +49,7 @@ private:
 // For the dialog's keyPressEvent: Enter and Esc do only what the controls' handling says, so
 // the dialog takes them without acting; true when the key was one of them.
 bool NechejEnterEsc(QKeyEvent* e);
+// The same for Esc alone, in a dialog that leaves Enter to its default button.
+bool NechejEsc(QKeyEvent* e);
 
 } // namespace ui

@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
+#include <cmath>
 #include <limits>
 
 #include "diary/Denik.h"
@@ -98,51 +100,134 @@ TEST(DenikStatGraf, OneValueOrAllZeroLeavesOnlyTheBackground)
     EXPECT_TRUE(Graf({}).prazdny());
 }
 
-TEST(DenikStatGraf, ValuesTheScaleCannotHoldStayInsideTheChart)
+TEST(DenikStatGraf, ANegativeValueStandsBelowTheBaseline)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // M = 11: -2 * 149 / 11 = -27.09, so 27 pixels below the baseline at 169.
+    const Graf g({10, -2, 5});
+    EXPECT_TRUE(g.bod(40, 34));
+    EXPECT_TRUE(g.bod(248, 196));
+    EXPECT_TRUE(g.bod(456, 101));
+
+    // M = 6: -5 * 149 / 6 = -124.17 puts the first point at y = 293, below the picture. Its
+    // line to (457, 45) leaves the picture's bottom row at x = 40 + 417 * 85 / 248 = 182.9;
+    // nothing of the point is drawn at the picture's edge.
+    const Graf dole({-5, 5});
+    EXPECT_TRUE(dole.bod(457, 45));
+    EXPECT_EQ(dole.obraz.pixelColor(183, 208), QColor(0, 0, 0));
+    for (int x = 30; x < 60; ++x)
+        for (int y = 190; y < 209; ++y)
+            EXPECT_EQ(dole.obraz.pixelColor(x, y), kPozadi) << x << "," << y;
+}
+
+TEST(DenikStatGraf, HugeValuesAreCutOffAtThePictureAndStayFinite)
+{
+    const double nejvetsi = std::numeric_limits<double>::max();
     const double inf = std::numeric_limits<double>::infinity();
-    // Below 0 and not a number stand at the baseline; the scale comes from the 2.5.
-    const Graf g({-5, nan, 2.5});
-    EXPECT_TRUE(g.bod(40, 169));
-    EXPECT_TRUE(g.bod(248, 169));
-    EXPECT_TRUE(g.bod(456, 20 + 149 - platform::Round(2.5 * 149 / 3)));
-    // No finite scale: nothing is drawn.
-    EXPECT_TRUE(Graf({inf, 1}).prazdny());
-    // A value far beyond an int's range still makes a scale.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+
+    // Far below 0: the line drops from (40, 34) all but straight down and leaves the picture
+    // at x 40, the point and its value stay out of sight.
+    const Graf g({10, -1e308});
+    for (const QPoint& p : {QPoint(40, 31), QPoint(37, 34), QPoint(43, 34)}) // the first point's circle
+        EXPECT_EQ(g.obraz.pixelColor(p), QColor(0, 0, 0));
+    for (int y = 38; y < 209; ++y)
+        EXPECT_EQ(g.obraz.pixelColor(40, y), QColor(0, 0, 0)) << y;
+    for (int x = 44; x < 497; ++x)
+        for (int y = 190; y < 209; ++y)
+            EXPECT_EQ(g.obraz.pixelColor(x, y), kPozadi) << x << "," << y;
+
+    // The largest reals either way make a scale; one that is not a number stands at 0 and
+    // an infinite one at the largest real.
+    const Graf obe({nejvetsi, 0, -nejvetsi});
+    EXPECT_TRUE(obe.bod(40, 20));
+    EXPECT_TRUE(obe.bod(248, 169));
+    const Graf nekonecne({inf, nan});
+    EXPECT_TRUE(nekonecne.bod(40, 20));
+    EXPECT_TRUE(nekonecne.bod(457, 169));
     const Graf velky({1e300, 0});
     EXPECT_TRUE(velky.bod(457, 169));
 }
 
-TEST(DenikStat, NumbersThatAreNoNumbersCountAsZero)
+TEST(DenikStat, EveryNumberCountsAsItIsWritten)
 {
     struct Pripad {
-        const char* text;
-        double delka;
-        double rychlost;
+        const char* km;
+        const char* avs;
+        const char* vzdalenost;
+        const char* hodiny;
+        const char* rychlost;
     };
     const Pripad pripady[] = {
-        {"12.5", 12.5, 12.5}, {"", 0, 0},      {"12,5", 0, 0}, {"abc", 0, 0},       {"1e400", 0, 0},
-        {"inf", 0, 0},        {"nan", 0, 0},   {"-3", 0, 0},   {"2e6", 0, 0},       {"1000000", 1e6, 1e6},
-        {"0.005", 0.005, 0},  {"1e-300", 1e-300, 0},
+        {"-5", "", "-5.00", "0.00", "0"},
+        {"2000000", "", "2000000.00", "0.00", "0"},
+        {"10", "0.005", "10.00", "2000.00", "0.01"},
+        {"10", "-10", "10.00", "-1.00", "-10.00"},
+        {"-10", "-10", "-10.00", "1.00", "-10.00"},
+        {"1e3", "2.5e2", "1000.00", "4.00", "250.00"},
+        {" 30 ", "+15", "30.00", "2.00", "15.00"},
+        // A speed of 0, however written, adds no hours.
+        {"10", "0", "10.00", "0.00", "0"},
+        {"10", "-0.0", "10.00", "0.00", "0"},
+        // No number: 0 for a distance, no speed.
+        {"", "", "0.00", "0.00", "0"},
+        {"12,5", "abc", "0.00", "0.00", "0"},
+        {"1e400", "1e400", "0.00", "0.00", "0"},
+        {"inf", "nan", "0.00", "0.00", "0"},
+        {"10", "12,5", "10.00", "0.00", "0"},
     };
     for (const Pripad& p : pripady) {
-        EXPECT_EQ(CisloDeniku(QString::fromUtf8(p.text)), p.delka) << p.text;
-        EXPECT_EQ(RychlostDeniku(QString::fromUtf8(p.text)), p.rychlost) << p.text;
+        const std::vector<QStringList> radky = {
+            jizda(QStringLiteral("1.6.2005"), QString::fromUtf8(p.km), QString::fromUtf8(p.avs))};
+        for (const StatistikaDeniku& s : {CelkovaStatistika(radky), RocniStatistika(radky, QStringLiteral("2005"))}) {
+            EXPECT_EQ(TextVzdalenosti(s.Vzdalenost), p.vzdalenost) << p.km << " / " << p.avs;
+            EXPECT_EQ(TextVzdalenosti(s.Hodiny), p.hodiny) << p.km << " / " << p.avs;
+            EXPECT_EQ(TextRychlosti(s), p.rychlost) << p.km << " / " << p.avs;
+        }
     }
 
-    // However many rides at the extremes, every text stays a number.
-    std::vector<QStringList> radky(5000, jizda(QStringLiteral("1.6.2005"), QStringLiteral("1000000"),
-                                                 QStringLiteral("0.01")));
-    radky.push_back(jizda(QStringLiteral("1.6.2005"), QStringLiteral("1e308"), QStringLiteral("1e-308")));
-    for (const StatistikaDeniku& s : {CelkovaStatistika(radky), RocniStatistika(radky, QStringLiteral("2005"))}) {
-        for (const QString& t : {TextVzdalenosti(s.Vzdalenost), TextVzdalenosti(s.Hodiny), TextRychlosti(s)}) {
-            EXPECT_FALSE(t.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << t.toStdString();
-            EXPECT_FALSE(t.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << t.toStdString();
+    // Hours that cancel out leave no average.
+    const StatistikaDeniku s = CelkovaStatistika({jizda(QStringLiteral("1.6.2005"), QStringLiteral("10"), QStringLiteral("10")),
+                                                  jizda(QStringLiteral("2.6.2005"), QStringLiteral("10"), QStringLiteral("-10"))});
+    EXPECT_EQ(TextVzdalenosti(s.Vzdalenost), "20.00");
+    EXPECT_EQ(TextRychlosti(s), "0");
+}
+
+TEST(DenikStat, SumsAndHoursStopAtTheLargestReal)
+{
+    const double nejvetsi = std::numeric_limits<double>::max();
+    struct Pripad {
+        std::vector<std::pair<const char*, const char*>> jizdy; // km, km/h
+        double vzdalenost;
+        double hodiny;
+    };
+    const Pripad pripady[] = {
+        {{{"1e308", "1"}, {"1e308", "1"}}, nejvetsi, nejvetsi},
+        {{{"-1e308", "1"}, {"-1e308", "1"}}, -nejvetsi, -nejvetsi},
+        // The hours of one ride are beyond a real: a speed just above 0, either sign.
+        {{{"10", "1e-320"}}, 10, nejvetsi},
+        {{{"1e308", "-1e-308"}}, 1e308, -nejvetsi},
+        // A sum held at the largest real comes back down.
+        {{{"1e308", ""}, {"1e308", ""}, {"-1e308", ""}}, nejvetsi - 1e308, 0},
+    };
+    for (const Pripad& p : pripady) {
+        std::vector<QStringList> radky;
+        for (const auto& [km, avs] : p.jizdy)
+            radky.push_back(jizda(QStringLiteral("1.6.2005"), QString::fromUtf8(km), QString::fromUtf8(avs)));
+        radky.push_back(jizda(QStringLiteral("1.6.2006"), QString())); // two years: the overall chart is drawn
+        for (const StatistikaDeniku& s : {CelkovaStatistika(radky), RocniStatistika(radky, QStringLiteral("2005"))}) {
+            EXPECT_EQ(s.Vzdalenost, p.vzdalenost) << p.jizdy.front().first;
+            EXPECT_EQ(s.Hodiny, p.hodiny) << p.jizdy.front().first;
+            for (double v : s.Hodnoty)
+                EXPECT_TRUE(std::isfinite(v)) << p.jizdy.front().first;
+            for (const QString& t : {TextVzdalenosti(s.Vzdalenost), TextVzdalenosti(s.Hodiny), TextRychlosti(s)})
+                EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$")))) << t.toStdString();
+            Graf(s.Hodnoty, s.PrvniPopisek);
         }
-        EXPECT_EQ(TextVzdalenosti(s.Vzdalenost), "5000000000.00");
-        EXPECT_EQ(TextRychlosti(s), "0.01");
     }
+    // A speed that makes its own hours the largest real: the average is what is left.
+    const StatistikaDeniku s = CelkovaStatistika({jizda(QStringLiteral("1.6.2005"), QStringLiteral("1e308"), QStringLiteral("1e-308"))});
+    EXPECT_EQ(s.Hodiny, nejvetsi);
+    EXPECT_EQ(TextRychlosti(s), "0.56");
 }
 
 TEST(DenikStat, TotalsTakeEveryDistanceAndTheHoursOfRidesWithASpeed)

@@ -43,23 +43,6 @@ platform::ImageBox* graf(QWidget* rodic)
     return g;
 }
 
-// Escape on the year choice or the close button closes the window.
-class ZavriEscape : public QObject {
-public:
-    ZavriEscape(QObject* cil, QDialog* okno) : QObject(cil), okno_(okno) { cil->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-            okno_->close();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QDialog* okno_;
-};
-
 } // namespace
 
 std::vector<QStringList> RadkyDeniku()
@@ -80,7 +63,7 @@ std::vector<QStringList> RadkyDeniku()
     return radky;
 }
 
-TFDenikStat::TFDenikStat(QWidget* parent) : QDialog(parent)
+TFDenikStat::TFDenikStat(QWidget* parent) : QDialog(parent), klavesy_([] {}, [this] { close(); })
 {
     setWindowTitle(QStringLiteral("Statistika deníku"));
     setFixedSize(550, 396);
@@ -125,8 +108,10 @@ TFDenikStat::TFDenikStat(QWidget* parent) : QDialog(parent)
 
     setTabOrder(BZavrit, PageControl1);
     setTabOrder(PageControl1, CRok);
-    new ZavriEscape(CRok, this);
-    new ZavriEscape(BZavrit, this);
+    for (QWidget* w : {static_cast<QWidget*>(CRok), static_cast<QWidget*>(BZavrit)}) {
+        klavesy_.nastav(w, ui::EnterEsc::JenEsc);
+        w->installEventFilter(this);
+    }
 
     connect(PageControl1, &QTabWidget::currentChanged, this, ui::Hlidane([this] { ObnovStatistiku(); }));
     connect(CRok, &QComboBox::activated, this, ui::Hlidane([this] { SpoctiRocniStatistiku(); }));
@@ -143,6 +128,17 @@ void TFDenikStat::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     BZavrit->setFocus();
     ui::Hlidej([this] { FormShow(); });
+}
+
+bool TFDenikStat::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    return klavesy_.udalost(objekt, udalost) || QDialog::eventFilter(objekt, udalost);
+}
+
+void TFDenikStat::keyPressEvent(QKeyEvent* e)
+{
+    if (!ui::NechejEsc(e))
+        QDialog::keyPressEvent(e);
 }
 
 void TFDenikStat::FormShow()

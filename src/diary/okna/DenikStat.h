@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/okna/ImageBox.h"
+#include "ui/Klavesy.h"
 
 class TFDenikStat : public QDialog {
     Q_OBJECT
@@ -50,8 +51,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Esc closes the window on the year choice and the close button only.
+    ui::KlavesyDialogu klavesy_;
     void obnov(const std::vector<QStringList>& radky);
     void spoctiRocni(const std::vector<QStringList>& radky);
     void spoctiCelkovou(const std::vector<QStringList>& radky);

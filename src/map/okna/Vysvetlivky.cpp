@@ -32,13 +32,15 @@ void vymaz(platform::Canvas& c, const QColor& pozadi)
 
 } // namespace
 
-TFVysvetivky::TFVysvetivky(QWidget* parent) : QDialog(parent)
+TFVysvetivky::TFVysvetivky(QWidget* parent)
+    : QDialog(parent), klavesy_([] {}, [this] { ui::Hlidej([this] { BZavriKeyPress(27); }); })
 {
     ui::NastavRamDialogu(this, QStringLiteral("Vysvětlivky"), 437, 403);
 
     // First in the tab order, so it has the focus when the window opens.
     BZavri = new QPushButton(QStringLiteral("Zavři"), this);
     BZavri->setGeometry(11, 370, 75, 25);
+    klavesy_.nastav(BZavri, ui::EnterEsc::JenEsc);
     BZavri->installEventFilter(this);
     connect(BZavri, &QPushButton::clicked, this, ui::Hlidane([this] { BZavriClick(); }));
 
@@ -106,14 +108,13 @@ void TFVysvetivky::showEvent(QShowEvent* e)
 
 bool TFVysvetivky::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == BZavri && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) {
-            ui::Hlidej([this] { BZavriKeyPress(27); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    return klavesy_.udalost(o, e) || QDialog::eventFilter(o, e);
+}
+
+void TFVysvetivky::keyPressEvent(QKeyEvent* e)
+{
+    if (!ui::NechejEsc(e))
+        QDialog::keyPressEvent(e);
 }
 
 void ZobrazVysvetlivky()

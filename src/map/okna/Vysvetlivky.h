@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "platform/okna/ImageBox.h"
+#include "ui/Klavesy.h"
 
 class TFVysvetivky : public QDialog {
     Q_OBJECT
@@ -29,6 +30,11 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Esc closes the window on the close button only.
+    ui::KlavesyDialogu klavesy_;
 };
 
 inline TFVysvetivky* FVysvetivky = nullptr;

@@ -1,7 +1,10 @@
 // The diary statistics window: its two pages computed from the diary list.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTabBar>
+#include <algorithm>
 #include <QTest>
 #include <QTimer>
 
@@ -121,4 +124,51 @@ TEST_F(DenikStatOkna, ADateThatIsNoDateShowsTheErrorAndLeavesThePage)
     stat->exec();
     ASSERT_EQ(skript.shown.size(), 1u);
     EXPECT_EQ(stat->LVzdalenost1->text(), "60.00 km");
+}
+
+TEST_F(DenikStatOkna, EscClosesOnTheYearChoiceAndTheCloseButtonOnly)
+{
+    // The year page, so that every control of both pages can take the focus in turn.
+    stat->PageControl1->setCurrentWidget(stat->TabSheet2);
+    std::vector<QWidget*> ovladace;
+    for (QWidget* w : stat->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            ovladace.push_back(w);
+    QWidget* zalozky = stat->PageControl1->tabBar();
+    for (QWidget* w : {static_cast<QWidget*>(stat->BZavrit), static_cast<QWidget*>(stat->CRok), zalozky})
+        ASSERT_NE(std::find(ovladace.begin(), ovladace.end(), w), ovladace.end()) << w->metaObject()->className();
+
+    for (QWidget* w : ovladace) {
+        bool zavreno = false;
+        QTimer::singleShot(0, [&] {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            zavreno = !stat->isVisible();
+            if (!zavreno)
+                stat->close();
+        });
+        TlStatistikaClick();
+        EXPECT_EQ(zavreno, w == stat->BZavrit || w == stat->CRok) << w->metaObject()->className();
+    }
+    EXPECT_TRUE(skript.shown.empty());
+}
+
+TEST_F(DenikStatOkna, EscInTheOpenYearListClosesOnlyTheList)
+{
+    stat->PageControl1->setCurrentWidget(stat->TabSheet2);
+    bool seznam = false;
+    bool okno = false;
+    QTimer::singleShot(0, [&] {
+        stat->CRok->setFocus();
+        stat->CRok->showPopup();
+        QWidget* v = stat->CRok->view();
+        seznam = v->isVisible();
+        QTest::keyClick(v, Qt::Key_Escape);
+        seznam = seznam && !v->isVisible();
+        okno = stat->isVisible();
+        stat->close();
+    });
+    TlStatistikaClick();
+    EXPECT_TRUE(seznam);
+    EXPECT_TRUE(okno);
 }

@@ -1,5 +1,7 @@
 // The legend window: its layout, its two pictures row by row, and how it is opened and closed.
 #include <QApplication>
+#include <QTabBar>
+#include <algorithm>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -221,6 +223,24 @@ TEST_F(Vysvetlivky, EscOnTheCloseButtonClosesOtherKeysDoNot)
         QTest::mouseClick(legenda->BZavri, Qt::LeftButton);
         EXPECT_FALSE(legenda->isVisible());
     });
+}
+
+TEST_F(Vysvetlivky, EscClosesOnTheCloseButtonOnly)
+{
+    std::vector<QWidget*> ovladace;
+    for (QWidget* w : legenda->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            ovladace.push_back(w);
+    QWidget* zalozky = legenda->PageControl1->tabBar();
+    for (QWidget* w : {static_cast<QWidget*>(legenda->BZavri), zalozky})
+        ASSERT_NE(std::find(ovladace.begin(), ovladace.end(), w), ovladace.end()) << w->metaObject()->className();
+
+    for (QWidget* w : ovladace)
+        zobraz([&] {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            EXPECT_EQ(legenda->isVisible(), w != legenda->BZavri) << w->metaObject()->className();
+        });
 }
 
 TEST_F(Vysvetlivky, HelpMenuItemShowsTheLegendModally)
