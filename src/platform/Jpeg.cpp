@@ -83,7 +83,8 @@ void countScan(j_decompress_ptr cinfo)
         stop(reinterpret_cast<j_common_ptr>(cinfo), TooManyScans);
     qint64 work = 0;
     for (int i = 0; i < cinfo->comps_in_scan; ++i)
-        work += qint64(cinfo->cur_comp_info[i]->width_in_blocks) * cinfo->cur_comp_info[i]->height_in_blocks * DCTSIZE2;
+        work += qint64(cinfo->cur_comp_info[i]->width_in_blocks) * cinfo->cur_comp_info[i]->height_in_blocks
+                * DCTSIZE2;
     if (work > watch->limit - watch->work)
         stop(reinterpret_cast<j_common_ptr>(cinfo), TooManyScans);
     watch->work += work;
@@ -324,7 +325,8 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name, JpegBudget& budg
         throw BrindelError(damaged(name, d.err.code));
     }
     if (d.maxSide > 0 && std::max(d.width, d.height) > d.maxSide) {
-        const QSize size = QSize(d.width, d.height).scaled(d.maxSide, d.maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        const QSize size =
+            QSize(d.width, d.height).scaled(d.maxSide, d.maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         if (image.size() != size)
             image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

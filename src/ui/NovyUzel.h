@@ -76,8 +76,8 @@ public:
 private:
     QString slozka_;    // canonical folder of the file shown, ending with "/"
     qint64 pixelu_ = 0; // pixels of the pictures decoded for the page shown
-    // The work left for the JPEG pictures of the page shown: all of them together take no more
-    // than one picture may, so a page of many pictures opens as quickly as one of one.
+    // The work left for the scans of the JPEG pictures of the page shown: all of them together
+    // take no more than one picture may, so that many pictures on a page do not add up.
     qint64 prace_ = platform::MaxJpegWork;
 };
 

@@ -46,7 +46,8 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 namespace {
 
-QByteArray writeJpeg(const QImage& image, JpegLayout layout, bool progressive, const std::vector<jpeg_scan_info>& script)
+QByteArray writeJpeg(const QImage& image, JpegLayout layout, bool progressive,
+                     const std::vector<jpeg_scan_info>& script)
 {
     const bool grey = layout == JpegLayout::Grey;
     const QImage in = image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);

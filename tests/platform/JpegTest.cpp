@@ -68,7 +68,9 @@ std::string refusal(const QByteArray& bytes, const char* name, JpegBudget& budge
 
 std::string tooManyScans(const char* name)
 {
-    return QStringLiteral("Soubor %1 není čitelný obrázek JPEG: obrázek má příliš mnoho průchodů.").arg(name).toStdString();
+    return QStringLiteral("Soubor %1 není čitelný obrázek JPEG: obrázek má příliš mnoho průchodů.")
+        .arg(name)
+        .toStdString();
 }
 
 } // namespace
