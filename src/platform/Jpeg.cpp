@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -63,12 +64,39 @@ void installErrors(ErrorJump& err)
     err.code = JMSG_NOMESSAGE;
 }
 
-// libjpeg calls this while it takes in a file of many scans, at least once in every scan; the
-// scan being read is counted as soon as its header is, before any of its data.
+// The scans of one decoding as they come: their number and the samples they pass over.
+struct ScanWatch {
+    jpeg_progress_mgr mgr; // first, for libjpeg hands back only its address
+    qint64 work;           // of the scans let through
+    qint64 limit;
+    int scan;              // the last scan let through
+};
+
+// The scan whose header was read last, let through or refused before any of its data. Every
+// scan decodes each block of its components, however few of the coefficients it carries.
+void countScan(j_decompress_ptr cinfo)
+{
+    auto* watch = reinterpret_cast<ScanWatch*>(cinfo->progress);
+    if (cinfo->input_scan_number == watch->scan)
+        return;
+    if (cinfo->input_scan_number > MaxJpegScans)
+        stop(reinterpret_cast<j_common_ptr>(cinfo), TooManyScans);
+    qint64 work = 0;
+    for (int i = 0; i < cinfo->comps_in_scan; ++i)
+        work += qint64(cinfo->cur_comp_info[i]->width_in_blocks) * cinfo->cur_comp_info[i]->height_in_blocks
+                * DCTSIZE2;
+    if (work > watch->limit - watch->work)
+        stop(reinterpret_cast<j_common_ptr>(cinfo), TooManyScans);
+    watch->work += work;
+    watch->scan = cinfo->input_scan_number;
+}
+
+// libjpeg calls this while it takes in a file of many scans, after each scan's header and
+// before its data, and while it gives out the rows of a file of one scan, before the first.
 void watchScans(j_common_ptr cinfo)
 {
-    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxJpegScans)
-        stop(cinfo, TooManyScans);
+    if (cinfo->is_decompressor)
+        countScan(reinterpret_cast<j_decompress_ptr>(cinfo));
 }
 
 // The largest side libjpeg handles either way.
@@ -120,8 +148,12 @@ enum class DecodeResult { Ok, Error, TooLarge };
 struct Decoding {
     jpeg_decompress_struct cinfo;
     ErrorJump err;
-    jpeg_progress_mgr progress;
+    ScanWatch watch;
     QImage* out;
+    qint64 maxPixels;
+    int maxSide;   // 0 for the full size
+    qint64 pixels; // of the picture at full size, once its header is accepted
+    int width, height; // its full size
 };
 
 // libjpeg's own memory for a picture within MaxJpegPixels: a picture of many scans is held
@@ -152,11 +184,21 @@ DecodeResult decode(Decoding& d, const unsigned char* data, unsigned long size)
     }
     jpeg_create_decompress(&d.cinfo);
     d.cinfo.mem->max_memory_to_use = MaxJpegWorkingBytes;
-    d.progress = {};
-    d.progress.progress_monitor = watchScans;
-    d.cinfo.progress = &d.progress;
+    d.watch.mgr = {};
+    d.watch.mgr.progress_monitor = watchScans;
+    d.watch.scan = 0;
+    d.cinfo.progress = &d.watch.mgr;
     jpeg_mem_src(&d.cinfo, data, size);
     jpeg_read_header(&d.cinfo, TRUE);
+    const qint64 pixels = qint64(d.cinfo.image_width) * qint64(d.cinfo.image_height);
+    if (pixels <= 0 || pixels > d.maxPixels) {
+        jpeg_destroy_decompress(&d.cinfo);
+        return DecodeResult::TooLarge;
+    }
+    d.pixels = pixels;
+    d.width = int(d.cinfo.image_width);
+    d.height = int(d.cinfo.image_height);
+    countScan(&d.cinfo);
 
     const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
     // Straight into the 32-bit pixels of the image, alpha filled.
@@ -165,12 +207,16 @@ DecodeResult decode(Decoding& d, const unsigned char* data, unsigned long size)
 #else
     d.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_ARGB;
 #endif
-    jpeg_calc_output_dimensions(&d.cinfo);
-    const qint64 pixels = qint64(d.cinfo.output_width) * qint64(d.cinfo.output_height);
-    if (pixels <= 0 || pixels > MaxJpegPixels) {
-        jpeg_destroy_decompress(&d.cinfo);
-        return DecodeResult::TooLarge;
+    // The least eighth whose longer side still reaches maxSide.
+    const JDIMENSION longer = std::max(d.cinfo.image_width, d.cinfo.image_height);
+    if (d.maxSide > 0 && longer > JDIMENSION(d.maxSide)) {
+        unsigned eighths = 1;
+        while (eighths < 8 && (longer * eighths + 7) / 8 < JDIMENSION(d.maxSide))
+            ++eighths;
+        d.cinfo.scale_num = eighths;
+        d.cinfo.scale_denom = 8;
     }
+    jpeg_calc_output_dimensions(&d.cinfo);
 
     jpeg_start_decompress(&d.cinfo);
     *d.out = QImage(int(d.cinfo.output_width), int(d.cinfo.output_height), QImage::Format_RGB32);
@@ -254,7 +300,7 @@ QString tooLarge(const QString& name)
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray& bytes, const QString& name)
+QImage decodeJpeg(const QByteArray& bytes, const QString& name, JpegBudget& budget, int maxSide)
 {
     if (bytes.isEmpty())
         throw BrindelError(QStringLiteral("Soubor %1 je prázdný, není to obrázek JPEG.").arg(name));
@@ -263,15 +309,39 @@ QImage decodeJpeg(const QByteArray& bytes, const QString& name)
     QImage image;
     Decoding d{};
     d.out = &image;
-    switch (decode(d, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size())) {
+    d.watch.limit = std::min(budget.work, MaxJpegWork);
+    d.maxPixels = std::min(budget.pixels, MaxJpegPixels);
+    d.maxSide = std::max(maxSide, 0);
+    const DecodeResult result =
+        decode(d, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    budget.work -= d.watch.work;
+    budget.pixels -= d.pixels;
+    switch (result) {
     case DecodeResult::Ok:
-        return image;
+        break;
     case DecodeResult::TooLarge:
         throw BrindelError(tooLarge(name));
     case DecodeResult::Error:
-        break;
+        throw BrindelError(damaged(name, d.err.code));
     }
-    throw BrindelError(damaged(name, d.err.code));
+    if (d.maxSide > 0 && std::max(d.width, d.height) > d.maxSide) {
+        const QSize size =
+            QSize(d.width, d.height).scaled(d.maxSide, d.maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        if (image.size() != size)
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+QImage decodeJpeg(const QByteArray& bytes, const QString& name)
+{
+    JpegBudget budget;
+    return decodeJpeg(bytes, name, budget);
+}
+
+bool looksLikeJpeg(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArrayView("\xFF\xD8\xFF", 3));
 }
 
 QImage loadJpeg(const QString& path)

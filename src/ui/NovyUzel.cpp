@@ -219,6 +219,7 @@ void TProhlizecHtml::Otevri(const QString& soubor, const QString& html)
     if (!slozka_.endsWith(QLatin1Char('/')))
         slozka_ += QLatin1Char('/');
     pixelu_ = 0;
+    prace_ = platform::MaxJpegWork;
     setSearchPaths({slozka_});
     document()->setBaseUrl(QUrl::fromLocalFile(slozka_));
     setHtml(html);
@@ -245,11 +246,24 @@ QVariant TProhlizecHtml::loadResource(int type, const QUrl& name)
         return odmitnuto;
     }
     // The picture is decoded here, within the page's budget of pixels and down to a size
-    // the page shows, and only in formats whose size is known before decoding.
+    // the page shows, and only in formats whose size is known before decoding. A JPEG, by its
+    // bytes whatever its name, goes to the program's own decoder, which also bounds the work
+    // of its scans; a picture it refuses is missing from the page, with no message.
+    if (platform::looksLikeJpeg(bajty)) {
+        platform::JpegBudget rozpocet{MaxPixelu - pixelu_, prace_};
+        QImage obrazek;
+        try {
+            obrazek = platform::decodeJpeg(bajty, cesta, rozpocet, MaxStranaObrazku);
+        } catch (const platform::BrindelError&) {
+        }
+        pixelu_ = MaxPixelu - rozpocet.pixels;
+        prace_ = rozpocet.work;
+        return obrazek.isNull() ? odmitnuto : QVariant(obrazek);
+    }
     QBuffer buffer(&bajty);
     buffer.open(QIODevice::ReadOnly);
     QImageReader ctecka(&buffer);
-    static const QList<QByteArray> formaty = {"jpeg", "png", "gif", "bmp"};
+    static const QList<QByteArray> formaty = {"png", "gif", "bmp"};
     if (!formaty.contains(ctecka.format()))
         return odmitnuto;
     const QSize velikost = ctecka.size();

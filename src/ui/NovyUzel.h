@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <functional>
 
+#include "platform/Jpeg.h"
 #include "platform/Prohlizeni.h"
 #include "ui/Klavesy.h"
 
@@ -69,12 +70,15 @@ public:
     // Shows `html` (a page rebuilt by StrankaProZobrazeni) as the page of the file `soubor`.
     void Otevri(const QString& soubor, const QString& html);
     // Pictures only, regular files in the page's folder, in a few known formats and within
-    // MaxPixelu; anything else is refused.
+    // MaxPixelu, JPEG pictures also within the work of their scans; anything else is refused.
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     QString slozka_;    // canonical folder of the file shown, ending with "/"
     qint64 pixelu_ = 0; // pixels of the pictures decoded for the page shown
+    // The work left for the scans of the JPEG pictures of the page shown: all of them together
+    // take no more than one picture may, so that many pictures on a page do not add up.
+    qint64 prace_ = platform::MaxJpegWork;
 };
 
 // Shows the description file that the reference names in the one viewer its extension asks

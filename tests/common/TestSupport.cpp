@@ -3,12 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include "planning/Trasa.h"
 #include "platform/Files.h"
+
+extern "C" {
+#include <jpeglib.h>
+}
 
 namespace testsupport {
 
@@ -35,6 +42,66 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+namespace {
+
+QByteArray writeJpeg(const QImage& image, JpegLayout layout, bool progressive,
+                     const std::vector<jpeg_scan_info>& script)
+{
+    const bool grey = layout == JpegLayout::Grey;
+    const QImage in = image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(in.width());
+    cinfo.image_height = JDIMENSION(in.height());
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    if (layout == JpegLayout::FullColour)
+        cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
+    if (!script.empty()) {
+        cinfo.scan_info = script.data();
+        cinfo.num_scans = int(script.size());
+    } else if (progressive) {
+        jpeg_simple_progression(&cinfo);
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW line = const_cast<JSAMPROW>(in.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &line, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return out;
+}
+
+} // namespace
+
+QByteArray writtenJpeg(const QImage& image, JpegLayout layout, bool progressive)
+{
+    return writeJpeg(image, layout, progressive, {});
+}
+
+QByteArray jpegInScans(const QImage& image, int scans)
+{
+    if (scans < 1 || scans > 127)
+        throw std::invalid_argument("a grey picture has 1 to 127 scans here");
+    const int refined = scans - 64;
+    std::vector<jpeg_scan_info> script;
+    script.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k < std::min(scans, 64); ++k)
+        script.push_back({1, {0}, k, k == scans - 1 ? 63 : k, 0, k <= refined ? 1 : 0});
+    for (int k = 1; k <= refined; ++k)
+        script.push_back({1, {0}, k, k, 1, 0});
+    return writeJpeg(image, JpegLayout::Grey, true, script);
 }
 
 void retezMist(int n)

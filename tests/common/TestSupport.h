@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the tests share: a temporary program folder and raw file access.
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -25,6 +26,16 @@ private:
 
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes); // creates parent folders
+
+// Pictures written by libjpeg itself, as other programs write them: colour at a quarter of the
+// pixels (libjpeg's default), colour at all of them, or grey; baseline, or progressive in
+// libjpeg's own progression.
+enum class JpegLayout { Colour, FullColour, Grey };
+QByteArray writtenJpeg(const QImage& image, JpegLayout layout, bool progressive);
+// The picture in grey in `scans` scans, 1 to 127: the DC, then the AC coefficients one a scan
+// (the last of up to 64 scans taking the rest), and beyond 64 a second scan adding the last bit
+// of the first scans - 64 of them.
+QByteArray jpegInScans(const QImage& image, int scans);
 
 // Answers the message layer while it lives: each box takes the next queued answer (OK when
 // none is left), and what was shown is kept for the test to read.

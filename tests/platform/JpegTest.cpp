@@ -6,12 +6,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <vector>
-
-extern "C" {
-#include <jpeglib.h>
-}
 
 using namespace platform;
 
@@ -36,55 +31,8 @@ void expectNear(QColor a, QColor b, int tolerance, const char* where)
     EXPECT_NEAR(a.blue(), b.blue(), tolerance) << where;
 }
 
-// `image` written progressively by libjpeg itself: in its own progression when `script` is
-// empty, else in the scans of `script` (then the picture is grey).
-QByteArray progressive(const QImage& image, const std::vector<jpeg_scan_info>& script = {})
-{
-    const bool grey = !script.empty();
-    const QImage in = image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(in.width());
-    cinfo.image_height = JDIMENSION(in.height());
-    cinfo.input_components = grey ? 1 : 3;
-    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    if (grey) {
-        cinfo.scan_info = script.data();
-        cinfo.num_scans = int(script.size());
-    } else {
-        jpeg_simple_progression(&cinfo);
-    }
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW line = const_cast<JSAMPROW>(in.constScanLine(int(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &line, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return out;
-}
-
-// A grey picture in `scans` scans, 64 to 127: the DC, a scan for each AC coefficient, and for
-// the first scans - 64 of these a second scan adding their last bit.
-QByteArray progressiveInScans(int scans)
-{
-    const int refined = scans - 64;
-    std::vector<jpeg_scan_info> script;
-    script.push_back({1, {0}, 0, 0, 0, 0});
-    for (int k = 1; k < 64; ++k)
-        script.push_back({1, {0}, k, k, 0, k <= refined ? 1 : 0});
-    for (int k = 1; k <= refined; ++k)
-        script.push_back({1, {0}, k, k, 1, 0});
-    return progressive(fields(64, 48), script);
-}
+// A grey picture in `scans` scans.
+QByteArray progressiveInScans(int scans) { return testsupport::jpegInScans(fields(64, 48), scans); }
 
 // Where the data of each scan begins: just after its header.
 std::vector<qsizetype> scanData(const QByteArray& b)
@@ -105,6 +53,24 @@ std::vector<qsizetype> scanData(const QByteArray& b)
             out.push_back(p);
     }
     return out;
+}
+
+// The message a refused decoding throws, or "read".
+std::string refusal(const QByteArray& bytes, const char* name, JpegBudget& budget, int maxSide = 0)
+{
+    try {
+        decodeJpeg(bytes, name, budget, maxSide);
+        return "read";
+    } catch (const BrindelError& e) {
+        return e.message().toStdString();
+    }
+}
+
+std::string tooManyScans(const char* name)
+{
+    return QStringLiteral("Soubor %1 není čitelný obrázek JPEG: obrázek má příliš mnoho průchodů.")
+        .arg(name)
+        .toStdString();
 }
 
 } // namespace
@@ -149,7 +115,7 @@ TEST(Jpeg, ImagesWithAlphaAndGreyAreWrittenAsColour)
 
 TEST(Jpeg, ProgressivePicturesUpToTheScanBoundAreRead)
 {
-    const QByteArray simple = progressive(fields(160, 90));
+    const QByteArray simple = testsupport::writtenJpeg(fields(160, 90), testsupport::JpegLayout::Colour, true);
     EXPECT_TRUE(simple.contains(QByteArray("\xFF\xC2", 2)));
     EXPECT_EQ(scanData(simple).size(), 10u);
     const QImage back = decodeJpeg(simple, "p.jpg");
@@ -248,5 +214,106 @@ TEST(Jpeg, MissingFileAndUnwritablePlaceThrow)
         ADD_FAILURE() << "a picture wider than JPEG allows was written";
     } catch (const BrindelError& e) {
         EXPECT_EQ(e.message().toStdString(), "Obrázek nelze zapsat jako JPEG: obrázek je širší nebo vyšší než 65500 bodů.");
+    }
+}
+
+TEST(Jpeg, WorkIsTheSamplesEveryScanPassesOver)
+{
+    // Sides in whole blocks of every component, so that the work is whole passes over the pixels.
+    const QImage image = fields(160, 96);
+    const qint64 pixels = 160 * 96;
+    using testsupport::JpegLayout;
+    const struct {
+        const char* name;
+        JpegLayout layout;
+        bool progressive;
+        int halfPasses; // over the pixels, the colour of a quarter of them counting a quarter
+    } cases[] = {
+        {"grey.jpg", JpegLayout::Grey, false, 2},
+        {"colour.jpg", JpegLayout::Colour, false, 3},
+        {"full-colour.jpg", JpegLayout::FullColour, false, 6},
+        {"grey-progressive.jpg", JpegLayout::Grey, true, 12},
+        {"colour-progressive.jpg", JpegLayout::Colour, true, 16},
+        {"full-colour-progressive.jpg", JpegLayout::FullColour, true, 28},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = testsupport::writtenJpeg(image, c.layout, c.progressive);
+        const qint64 work = c.halfPasses * pixels / 2;
+        JpegBudget budget;
+        EXPECT_EQ(decodeJpeg(bytes, c.name, budget).size(), image.size()) << c.name;
+        EXPECT_EQ(MaxJpegWork - budget.work, work) << c.name;
+        EXPECT_EQ(MaxJpegPixels - budget.pixels, pixels) << c.name;
+        // So the same picture at the largest size is read.
+        EXPECT_LE(c.halfPasses * MaxJpegPixels / 2, MaxJpegWork) << c.name;
+
+        // Read with exactly its work; with one sample less, its last scan is refused on its
+        // header and none of that scan's work is taken.
+        JpegBudget exact{pixels, work};
+        EXPECT_EQ(refusal(bytes, c.name, exact), "read");
+        EXPECT_EQ(exact.work, 0) << c.name;
+        EXPECT_EQ(exact.pixels, 0) << c.name;
+        JpegBudget less{pixels, work - 1};
+        EXPECT_EQ(refusal(bytes, c.name, less), tooManyScans(c.name));
+        EXPECT_GT(less.work, 0) << c.name;
+    }
+    JpegBudget fewerPixels{pixels - 1, MaxJpegWork};
+    EXPECT_EQ(refusal(encodeJpeg(image), "velky.jpg", fewerPixels), "Obrázek velky.jpg je příliš velký.");
+    EXPECT_EQ(fewerPixels.work, MaxJpegWork) << "refused before any scan";
+}
+
+TEST(Jpeg, ScansOfTheLargestPictureBeyondTheWorkAreRefusedOnTheirHeader)
+{
+    static_assert(8192LL * 8192 == MaxJpegPixels && MaxJpegWork == 16 * MaxJpegPixels);
+    QImage grey(8192, 8192, QImage::Format_Grayscale8);
+    grey.fill(128);
+    // In 20 scans, each a pass over every pixel: the 17th goes beyond the work, and the file
+    // cut where its data would begin is refused the same way, not as cut short.
+    const QByteArray scans = testsupport::jpegInScans(grey, 20);
+    const std::vector<qsizetype> data = scanData(scans);
+    ASSERT_EQ(data.size(), 20u);
+    for (const QByteArray& bytes : {scans, scans.left(data[16])}) {
+        JpegBudget budget;
+        EXPECT_EQ(refusal(bytes, "scans.jpg", budget), tooManyScans("scans.jpg"));
+        EXPECT_EQ(budget.work, 0) << "the 16 scans within the work were read";
+    }
+
+    // libjpeg's own progression in full colour, the most work of the ordinary pictures, is read
+    // at the largest size.
+    const QByteArray ordinary =
+        testsupport::writtenJpeg(fields(8192, 8192), testsupport::JpegLayout::FullColour, true);
+    EXPECT_EQ(scanData(ordinary).size(), 10u);
+    JpegBudget budget;
+    const QImage back = decodeJpeg(ordinary, "ordinary.jpg", budget);
+    ASSERT_EQ(back.size(), QSize(8192, 8192));
+    expectNear(back.pixelColor(6000, 6000), QColor(250, 250, 250), 12, "bottom right");
+    EXPECT_EQ(MaxJpegWork - budget.work, 14 * MaxJpegPixels);
+}
+
+TEST(Jpeg, PicturesAreDecodedDownToTheLongerSide)
+{
+    const struct {
+        int w, h, maxSide;
+        QSize expected;
+    } cases[] = {
+        {4000, 3000, 1024, {1024, 768}}, // libjpeg's two eighths, then smoothed
+        {2048, 1536, 1024, {1024, 768}}, // four eighths exactly
+        {3001, 1000, 1024, {1024, 341}},
+        {1000, 3001, 1024, {341, 1024}},
+        {9000, 8, 1024, {1024, 1}},
+        {1024, 600, 1024, {1024, 600}},
+        {1500, 900, 0, {1500, 900}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = encodeJpeg(fields(c.w, c.h));
+        JpegBudget budget;
+        const QImage back = decodeJpeg(bytes, "z.jpg", budget, c.maxSide);
+        ASSERT_EQ(back.size(), c.expected) << c.w << "x" << c.h;
+        EXPECT_EQ(back.format(), QImage::Format_RGB32);
+        EXPECT_EQ(MaxJpegPixels - budget.pixels, qint64(c.w) * c.h) << "counted at the full size";
+        if (c.expected.height() < 16 || c.expected.width() < 16)
+            continue;
+        const int x = c.expected.width() / 4, y = c.expected.height() / 4;
+        expectNear(back.pixelColor(x, y), QColor(220, 30, 30), 12, "top left");
+        expectNear(back.pixelColor(3 * x, 3 * y), QColor(250, 250, 250), 12, "bottom right");
     }
 }

@@ -873,3 +873,54 @@ TEST_F(NovyUzel, PagePicturesComeOnlyFromRegularFilesWithinABudget)
     EXPECT_TRUE(nacti("kresba.svg").isNull());
     EXPECT_TRUE(zpravy.empty());
 }
+
+TEST_F(NovyUzel, PageJpegPicturesAreKnownByTheirBytesAndBoundedByTheWorkOfTheirScans)
+{
+    // A JPEG named as a PNG is read as a JPEG, and one of more scans than the decoder takes is
+    // missing from the page, whatever its name; the page opens with the rest.
+    testsupport::writeBytes(slozka.file("zelena.png"), encodeJpeg(jednobarevny(40, 40, QColor(0, 255, 0))));
+    const QByteArray mnoho = testsupport::jpegInScans(jednobarevny(64, 48, Qt::red), MaxJpegScans + 1);
+    const char* const mnohoJmena[] = {"mnoho.jpg", "mnoho.png", "mnoho"};
+    for (const char* jmeno : mnohoJmena)
+        testsupport::writeBytes(slozka.file(jmeno), mnoho);
+    testsupport::writeBytes(slozka.file("stranka.html"),
+                            "<p>Před obrázky</p><img src=\"mnoho.jpg\"><img src=\"mnoho.png\"><img src=\"mnoho\">"
+                            "<img src=\"zelena.png\"><p>Za obrázky</p>");
+    dialog.EText->setText(".\\stranka.html");
+    dialog.PageControl1->setCurrentIndex(1);
+    dialog.show();
+    QApplication::processEvents();
+    const QImage pohled = dialog.TextHtml->viewport()->grab().toImage();
+    dialog.hide();
+    bool zelene = false;
+    for (int y = 0; y < pohled.height(); ++y)
+        for (int x = 0; x < pohled.width(); ++x) {
+            const QColor c = pohled.pixelColor(x, y);
+            zelene |= c.green() > 200 && c.red() < 60 && c.blue() < 60;
+        }
+    EXPECT_TRUE(zelene) << "the JPEG named as a PNG is shown";
+    EXPECT_TRUE(dialog.TextHtml->toPlainText().contains(QString::fromUtf8("Za obrázky")));
+    const auto nacti = [&](const char* jmeno) {
+        return dialog.TextHtml->loadResource(QTextDocument::ImageResource, QUrl(jmeno)).value<QImage>();
+    };
+    for (const char* jmeno : mnohoJmena)
+        EXPECT_TRUE(nacti(jmeno).isNull()) << jmeno;
+    EXPECT_EQ(nacti("zelena.png").size(), QSize(40, 40));
+
+    // The JPEG pictures of a page together take no more work than one picture may: of three
+    // of 100 passes over 2048 x 2048 pixels the third is refused, within the page's pixels;
+    // the next page has a budget of its own.
+    constexpr qint64 pixelu = 2048 * 2048;
+    static_assert(2 * 100 * pixelu <= MaxJpegWork && 3 * 100 * pixelu > MaxJpegWork && 3 * pixelu <= MaxPixelu);
+    QImage sede(2048, 2048, QImage::Format_Grayscale8);
+    sede.fill(128);
+    testsupport::writeBytes(slozka.file("sede.jpg"), testsupport::jpegInScans(sede, 100));
+    testsupport::writeBytes(slozka.file("obrazky.html"), "<p>Obrázky čte jen test.</p>");
+    dialog.EText->setText(".\\obrazky.html");
+    EXPECT_EQ(nacti("sede.jpg").size(), QSize(MaxStranaObrazku, MaxStranaObrazku));
+    EXPECT_EQ(nacti("sede.jpg").size(), QSize(MaxStranaObrazku, MaxStranaObrazku));
+    EXPECT_TRUE(nacti("sede.jpg").isNull()) << "beyond the work of the page";
+    dialog.EText->setText(".\\stranka.html");
+    EXPECT_FALSE(nacti("sede.jpg").isNull());
+    EXPECT_TRUE(zpravy.empty());
+}
