@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
+#include <algorithm>
 
 #include "art/Art.h"
 #include "database/Texty.h"
@@ -26,6 +28,7 @@
 #include "platform/Messages.h"
 #include "platform/okna/ListView.h"
 #include "ui/Panel.h"
+#include "ui/Start.h"
 
 using platform::IniStore;
 
@@ -153,6 +156,33 @@ QIcon ikonaTrasy()
 // The name an item had before an edit in place began.
 constexpr int kPuvodniJmeno = Qt::UserRole;
 
+// A route's name is edited on one line inside the item's own cell of the icon grid, so that
+// the edit box never covers the name of the route beside or below it, however long the typed
+// name grows (the usual editor widens with its text).
+class EditorJmena : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return new QLineEdit(rodic);
+    }
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& volby, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, volby, index);
+        const auto* seznam = qobject_cast<const QListView*>(volby.widget);
+        const QSize bunka = seznam && seznam->gridSize().isValid() ? seznam->gridSize() : volby.rect.size();
+        // The item stands centred at the top of its cell.
+        const int levy = volby.rect.center().x() - bunka.width() / 2;
+        QRect r = editor->geometry();
+        r.setLeft(levy + 1);
+        r.setRight(levy + bunka.width() - 2);
+        r.setHeight(std::min(editor->sizeHint().height(), volby.rect.top() + bunka.height() - 1 - r.top()));
+        editor->setGeometry(r);
+    }
+};
+
 } // namespace
 
 TFTrasa::TFTrasa(QWidget* parent)
@@ -179,6 +209,7 @@ TFTrasa::TFTrasa(QWidget* parent)
     ListSoub->setSelectionMode(QAbstractItemView::SingleSelection);
     // A click on the selected item or F2 edits its name; a double click accepts.
     ListSoub->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    ListSoub->setItemDelegate(new EditorJmena(ListSoub));
 
     Label1 = popisek(this, QStringLiteral("Popis trasy"), 16, 168);
     EPozn = new QLineEdit(this);
@@ -319,19 +350,24 @@ void TFTrasa::ListSoubEdited(QListWidgetItem* polozka)
         platform::Informace(chyba);
         return;
     }
+    bool prejmenovana = false;
     try {
-        PrejmenujTrasuVSouboru(stary, novy);
+        prejmenovana = PrejmenujTrasuVSouboru(stary, novy);
     } catch (const platform::BrindelError&) {
         // The file stays as it was, and so does everything that shows the name.
         vrat();
         throw;
     }
-    if (StejneJmenoTrasy(stary, JmenoTrasy)) {
-        JmenoTrasy = novy;
-        if (form1)
-            form1->setWindowTitle(TitulekOkna(novy));
+    if (!prejmenovana) {
+        // Another program took the route out of the file since the list was filled: what
+        // shows the name keeps the one the file still has.
+        vrat();
+        platform::Informace(QStringLiteral("Trasu ") + stary
+                            + QStringLiteral(" nelze přejmenovat, protože v souboru tras už není. Soubor mezitím změnil jiný program."));
+        return;
     }
-    PrejmenujTrasuVDeniku(stary, novy);
+    // The file holds the new name from here on, so the dialog takes it before anything else
+    // can stop: a later rename of this item must find it under that name.
     {
         const QSignalBlocker ticho(ListSoub);
         polozka->setData(kPuvodniJmeno, novy);
@@ -341,6 +377,12 @@ void TFTrasa::ListSoubEdited(QListWidgetItem* polozka)
             u.Nazev = novy;
             break;
         }
+    if (StejneJmenoTrasy(stary, JmenoTrasy)) {
+        JmenoTrasy = novy;
+        if (form1)
+            form1->setWindowTitle(TitulekOkna(novy));
+    }
+    PrejmenujTrasuVDeniku(stary, novy);
     // The caption changed: the fields follow the selected item, as after any change.
     ListSoubChange();
 }
@@ -462,18 +504,22 @@ void PrejmenujTrasuVDeniku(const QString& stary, const QString& novy)
     if (!form1)
         return;
     // The diary's rows are the diary, so the rename is done in them; it is no change of the
-    // diary that asks to be saved.
+    // diary that asks to be saved. A ride of another region names a route of that region's
+    // file, however alike the names are.
     platform::ListView* denik = form1->ListDenik;
+    // Only a list sorted by route has keys made from the route; any other key stays valid,
+    // and making it again could stop at a row whose date is no date.
+    const bool podleTrasy = ListDenikKlic == DenikTrasa;
     bool prejmenovano = false;
     for (int i = 0; i < denik->rowCount(); ++i) {
         QTreeWidgetItem* radek = denik->row(i);
-        if (!StejneJmenoTrasy(radek->text(DenikTrasa + 1), stary))
+        if (radek->text(DenikOblast + 1) != JmenoOblasti || !StejneJmenoTrasy(radek->text(DenikTrasa + 1), stary))
             continue;
         radek->setText(DenikTrasa + 1, novy);
-        // A list sorted by route keeps its order.
-        radek->setText(0, KlicRazeniDeniku(*radek));
+        if (podleTrasy)
+            radek->setText(0, KlicRazeniDeniku(*radek));
         prejmenovano = true;
     }
-    if (prejmenovano)
+    if (prejmenovano && podleTrasy)
         denik->sortRows();
 }

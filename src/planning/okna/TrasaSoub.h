@@ -61,7 +61,8 @@ public:
     void ListSoubChange();
     void ENazevChange();
     // An item's name was edited in place: the stored route takes the new name, or the item
-    // gets its old one back.
+    // gets its old one back; unless the name was only emptied, a message says why (a name
+    // already in the list, a name the file cannot hold, a route the file no longer holds).
     void ListSoubEdited(QListWidgetItem* polozka);
     // The accept routine of BOK, Enter and the double click.
     void PotvrditTrasu();
@@ -92,6 +93,7 @@ void OdstranTrasuDialog();
 // The route menu's "Otevřít...": the question about the changed route, then the dialog.
 // True when a route was opened.
 bool OtevriTrasuDialog();
-// Diary rows that name the renamed route follow its new name (letter case ignored), without
-// marking the diary changed.
+// Diary rows of the open region that name the renamed route follow its new name (letter case
+// ignored), without marking the diary changed. Rides of other regions keep theirs: they name
+// routes of their own region's file.
 void PrejmenujTrasuVDeniku(const QString& stary, const QString& novy);

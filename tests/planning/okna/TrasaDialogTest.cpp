@@ -5,14 +5,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "diary/Denik.h"
 #include "diary/okna/Denik.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/okna/ListView.h"
 #include "ui/Panel.h"
+#include "ui/Start.h"
 
 using namespace trasasoub;
 
@@ -31,6 +35,7 @@ protected:
     }
     void TearDown() override
     {
+        ListDenikKlic = 0;
         FTrasa = nullptr;
         form1 = nullptr;
         window.reset();
@@ -90,20 +95,56 @@ protected:
         return out;
     }
 
-    // Diary rows naming the routes, and the route column of every row.
-    static void zapisDoDeniku(const QStringList& trasy)
+    // Diary rows naming the routes, and the route column of every row (of one region).
+    static void zapisDoDeniku(const QStringList& trasy, const QString& oblast = QStringLiteral("Beskydy"),
+                              const QString& datum = QStringLiteral("1.5.2024"))
     {
         for (const QString& t : trasy)
-            PridejRadekDeniku({QStringLiteral("1.5.2024"), QStringLiteral("Beskydy"), t, QStringLiteral("10")});
+            PridejRadekDeniku({datum, oblast, t, QStringLiteral("10")});
         NastavZmenuDeniku(false);
     }
-    QStringList trasyVDeniku() const
+    QStringList trasyVDeniku(const QString& oblast = QString()) const
     {
         QStringList out;
         for (int i = 0; i < window->ListDenik->rowCount(); ++i)
-            out << window->ListDenik->row(i)->text(3);
+            if (oblast.isEmpty() || window->ListDenik->row(i)->text(2) == oblast)
+                out << window->ListDenik->row(i)->text(3);
         out.sort();
         return out;
+    }
+
+    // Where the view draws an item's name under its icon.
+    static QRect textJmena(const QListWidget* l, const QListWidgetItem* p)
+    {
+        QStyleOptionViewItem o;
+        o.initFrom(l->viewport());
+        o.font = l->font();
+        o.fontMetrics = QFontMetrics(l->font());
+        o.decorationSize = l->iconSize();
+        o.decorationPosition = QStyleOptionViewItem::Top;
+        o.displayAlignment = Qt::AlignCenter;
+        o.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+        o.text = p->text();
+        o.icon = p->icon();
+        o.rect = l->visualItemRect(p);
+        return l->style()->subElementRect(QStyle::SE_ItemViewItemText, &o, l);
+    }
+    // A click as the window system delivers it, at a point of the list's viewport.
+    static void klikni(TFTrasa& d, QPoint misto)
+    {
+        QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, d.ListSoub->viewport()->mapTo(&d, misto));
+    }
+    // The edit box of a name being edited in place. A click on a selected item waits for the
+    // double-click interval before it edits; the wait is bounded by a count of short turns.
+    static QLineEdit* editorJmena(TFTrasa& d)
+    {
+        for (int i = 0; i < 300; ++i) {
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (e && d.ListSoub->isAncestorOf(e))
+                return e;
+            QTest::qWait(10);
+        }
+        return nullptr;
     }
 
     std::unique_ptr<Tform1> window;
@@ -350,6 +391,153 @@ TEST_F(TrasaDialogTest, RenameThatCannotReadTheFileChangesNothing)
     EXPECT_EQ(JmenoTrasy, "Dva");
     EXPECT_EQ(form1->windowTitle(), "před");
     EXPECT_EQ(trasyVDeniku(), names({"Dva"}));
+}
+
+TEST_F(TrasaDialogTest, RenameChangesOnlyTheDiaryRowsOfTheOpenRegion)
+{
+    // Both regions have a route "Dva"; each rename names only its own region's rides.
+    testsupport::writeBytes(prog.file("Jeseniky/Jeseniky.Trs"),
+                            lines({"[Zaklad]", "Pocet=2", "[1]", "Nazev=Dva", "Pocet=0", "[2]", "Nazev=Jedna", "Pocet=0"}));
+    zapisDoDeniku(names({"Dva", "dva", "Jedna"}));
+    zapisDoDeniku(names({"Dva", "DVA"}), QStringLiteral("Jeseniky"));
+    const auto prejmenuj = [&](const char* stary, const char* novy) {
+        vDialogu([] { OtevriTrasuDialog(); }, [&](TFTrasa& d) {
+            polozka(d, QString::fromUtf8(stary))->setText(QString::fromUtf8(novy)); // as an edit in place ends
+        });
+    };
+
+    prejmenuj("Dva", "Dvojka");
+    EXPECT_EQ(trasyVDeniku("Beskydy"), names({"Dvojka", "Dvojka", "Jedna"}));
+    EXPECT_EQ(trasyVDeniku("Jeseniky"), names({"DVA", "Dva"}));
+
+    JmenoOblasti = QStringLiteral("Jeseniky");
+    prejmenuj("Dva", "Druhá");
+    EXPECT_EQ(trasyVDeniku("Beskydy"), names({"Dvojka", "Dvojka", "Jedna"}));
+    EXPECT_EQ(trasyVDeniku("Jeseniky"), names({"Druhá", "Druhá"}));
+    EXPECT_EQ(platform::IniStore(prog.file("Jeseniky/Jeseniky.Trs")).readString("1", "Nazev", {}), "Druhá");
+    EXPECT_EQ(value("2", "Nazev"), "Dvojka");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(DenikZmenen());
+}
+
+TEST_F(TrasaDialogTest, RenameOfARouteGoneFromTheFileIsRefusedAndChangesNothing)
+{
+    JmenoTrasy = QStringLiteral("Dva");
+    zapisDoDeniku(names({"Dva"}));
+    form1->setWindowTitle(QStringLiteral("před"));
+    // Another program rewrites the file while the dialog is open: "Dva" is gone, and only
+    // another letter case of it is left.
+    const QByteArray jiny = lines({"[Zaklad]", "Pocet=2", "[1]", "Nazev=Jedna", "Pocet=0", "[2]", "Nazev=DVA", "Pocet=0"});
+    QStringList poZmene;
+    vDialogu([] { OtevriTrasuDialog(); }, [&](TFTrasa& d) {
+        write(jiny);
+        QListWidgetItem* dva = polozka(d, "Dva");
+        d.ListSoub->setCurrentItem(dva);
+        dva->setText(QStringLiteral("Dvojka"));
+        poZmene = polozky(d);
+        EXPECT_EQ(d.ENazev->text(), "Dva");
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(texts(), QStringList{QStringLiteral(
+                           "Trasu Dva nelze přejmenovat, protože v souboru tras už není. Soubor mezitím změnil jiný program.")});
+    EXPECT_EQ(shown[0].kind, MsgKind::Information);
+    EXPECT_EQ(poZmene, names({"Jedna", "Dva", "Tri", "Ctyri"}));
+    EXPECT_EQ(bytes(), jiny);
+    EXPECT_EQ(JmenoTrasy, "Dva");
+    EXPECT_EQ(form1->windowTitle(), "před");
+    EXPECT_EQ(trasyVDeniku(), names({"Dva"}));
+}
+
+TEST_F(TrasaDialogTest, RenamesCompleteWhateverTheDiarysSortColumn)
+{
+    // Sorted by date, a row whose date is no date (a file written by other means) names the
+    // route: its key is not made again, so the rename neither stops nor breaks the next one.
+    ListDenikKlic = DenikTrasa;
+    zapisDoDeniku(names({"Dva"}), QStringLiteral("Beskydy"), QStringLiteral("bad"));
+    zapisDoDeniku(names({"Jedna"}));
+    ListDenikKlic = DenikDatum;
+    for (const auto& [stary, novy] : {std::pair{"Dva", "Dvojka"}, std::pair{"Dvojka", "Trojka"}}) {
+        SCOPED_TRACE(novy);
+        vDialogu([] { OtevriTrasuDialog(); }, [&](TFTrasa& d) {
+            QListWidgetItem* p = polozka(d, QString::fromUtf8(stary));
+            ASSERT_NE(p, nullptr);
+            p->setText(QString::fromUtf8(novy));
+            EXPECT_EQ(p->text(), QString::fromUtf8(novy));
+        });
+        EXPECT_EQ(value("2", "Nazev"), QString::fromUtf8(novy));
+        QStringList cekane{QStringLiteral("Jedna"), QString::fromUtf8(novy)};
+        cekane.sort();
+        EXPECT_EQ(trasyVDeniku(), cekane);
+    }
+    EXPECT_TRUE(shown.empty());
+
+    // Sorted by route, a renamed row takes its new place.
+    ListDenikKlic = DenikTrasa;
+    window->ListDenik->clearRows();
+    zapisDoDeniku(names({"Jedna", "Trojka", "Alfa"}));
+    vDialogu([] { OtevriTrasuDialog(); }, [&](TFTrasa& d) { polozka(d, "Trojka")->setText(QStringLiteral("Bravo")); });
+    QStringList poradi;
+    for (int i = 0; i < window->ListDenik->rowCount(); ++i)
+        poradi << window->ListDenik->row(i)->text(3) + QLatin1Char('/') + window->ListDenik->row(i)->text(0);
+    EXPECT_EQ(poradi, names({"Alfa/Alfa", "Bravo/Bravo", "Jedna/Jedna"}));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(TrasaDialogTest, ClickOnTheSelectedNameRenamesInPlace)
+{
+    const QByteArray pred = bytes();
+    vDialogu([] { OtevriTrasuDialog(); }, [&](TFTrasa& d) {
+        QListWidgetItem* dva = polozka(d, "Dva");
+        klikni(d, d.ListSoub->visualItemRect(dva).topLeft() + QPoint(d.ListSoub->visualItemRect(dva).width() / 2, 10));
+        ASSERT_EQ(d.ListSoub->selectedItems(), QList<QListWidgetItem*>{dva});
+        EXPECT_EQ(d.EPozn->text(), "druha");
+
+        const auto jmenoSeUpravuje = [&] {
+            klikni(d, textJmena(d.ListSoub, dva).center());
+            QLineEdit* editor = editorJmena(d);
+            EXPECT_EQ(d.ListSoub->selectedItems(), QList<QListWidgetItem*>{dva});
+            EXPECT_EQ(d.EPozn->text(), "druha");
+            EXPECT_EQ(d.ENazev->text(), "Dva");
+            return editor;
+        };
+        // A long name typed keeps the edit box off the other routes' names.
+        QLineEdit* editor = jmenoSeUpravuje();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Dvojka pres hreben a zpet"));
+        for (int i = 0; i < d.ListSoub->count(); ++i) {
+            const QListWidgetItem* jina = d.ListSoub->item(i);
+            if (jina != dva) {
+                EXPECT_FALSE(editor->geometry().intersects(textJmena(d.ListSoub, jina)))
+                    << jina->text().toStdString() << " under the edit box";
+            }
+        }
+        // Esc ends only the edit.
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(dva->text(), "Dva");
+        EXPECT_EQ(d.EPozn->text(), "druha");
+        EXPECT_EQ(bytes(), pred);
+
+        // Enter ends the rename, the dialog staying open.
+        editor = jmenoSeUpravuje();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Dvojka"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(dva->text(), "Dvojka");
+        EXPECT_EQ(d.ENazev->text(), "Dvojka");
+        EXPECT_EQ(d.EPozn->text(), "druha");
+        EXPECT_EQ(d.ListSoub->selectedItems(), QList<QListWidgetItem*>{dva});
+    });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(value("2", "Nazev"), "Dvojka");
+    // No route was opened.
+    EXPECT_TRUE(JmenoTrasy.isEmpty());
+    EXPECT_TRUE(routePoints().isEmpty());
 }
 
 TEST_F(TrasaDialogTest, SaveAsThatCannotWriteKeepsTheRouteAndStopsTheCaller)
