@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/Messages.h"
+#include "platform/Plural.h"
 #include "ui/Hlidej.h"
 #include "ui/NovaHrana.h"
 #include "ui/Panel.h"
@@ -75,6 +76,32 @@ void prepniNaDenik()
     form1->PrepniZalozku(form1->LDenik);
 }
 
+// Whether the rows hold every ride of the diary file, and the count the file gives when they
+// do not. A diary not read whole is written over only when the user says so.
+bool nactenCely = true;
+QString pocetVSouboru;
+
+void nastavCely(bool cely, const QString& pocet = QString())
+{
+    nactenCely = cely;
+    pocetVSouboru = cely ? QString() : pocet;
+}
+
+// Why the diary file was not read whole, as far as the file tells it.
+QString popisNeuplneho()
+{
+    const QString jmeno = QStringLiteral("Soubor deníku \"") + JmenoSouboruDeniku(DenikSoubor) + QLatin1Char('"');
+    if (pocetVSouboru.isEmpty())
+        return jmeno + QStringLiteral(" nebyl načten celý.");
+    bool ok = false;
+    const qint64 n = pocetVSouboru.toLongLong(&ok);
+    // Beyond 64 bits the count is still many.
+    const QString zaznamu = platform::czechPlural(ok ? n : 5, QStringLiteral("záznam"), QStringLiteral("záznamy"),
+                                                  QStringLiteral("záznamů"));
+    return jmeno + QStringLiteral(" uvádí ") + pocetVSouboru + QLatin1Char(' ') + zaznamu +
+           QStringLiteral(", ale nebyly načteny všechny.");
+}
+
 // The rows of the list in display order.
 std::vector<QStringList> radkySeznamu()
 {
@@ -123,6 +150,8 @@ void NactiDenik()
     if (!s)
         return;
     s->clearRows();
+    // A load that throws, the memory refused included, has read nothing the list may stand for.
+    nastavCely(false);
     NactenyDenik denik;
     {
         const platform::IniStore ini(SouborDeniku());
@@ -132,14 +161,42 @@ void NactiDenik()
     for (const RadekDeniku& r : denik.Radky)
         zarovnej(s->addRow(r.Klic, r.Sloupce));
     s->endUpdate();
+    nastavCely(denik.Cely, denik.PocetVSouboru);
     if (!denik.Chyba.isEmpty())
         throw platform::BrindelError(denik.Chyba);
+    if (!denik.Cely)
+        throw platform::BrindelError(popisNeuplneho() +
+                                     (denik.PocetVSouboru.isEmpty()
+                                          ? QStringLiteral(" Neuvádí platný počet záznamů.")
+                                          : QStringLiteral(" Počet načtených záznamů: %1.").arg(s->rowCount())));
+}
+
+bool DenikNactenCely() { return nactenCely; }
+
+void ZapisDenik()
+{
+    if (!seznam())
+        return;
+    UlozDenikDoSouboru(SouborDeniku(), radkySeznamu());
+    // The file now holds what the list holds.
+    nastavCely(true);
 }
 
 void UlozDenik()
 {
-    if (seznam())
-        UlozDenikDoSouboru(SouborDeniku(), radkySeznamu());
+    if (nactenCely)
+        ZapisDenik();
+}
+
+bool UlozDenikSeSvolenim()
+{
+    if (!nactenCely &&
+        platform::DotazAnoNe(popisNeuplneho() +
+                             QStringLiteral("\r\rPřejete si jej přesto přepsat? Záznamy, které nebyly načteny, "
+                                            "budou ze souboru ztraceny.")) != platform::MsgResult::Yes)
+        return false;
+    ZapisDenik();
+    return true;
 }
 
 bool UlozitZmenyDeniku()
@@ -150,8 +207,10 @@ bool UlozitZmenyDeniku()
         QStringLiteral("Deník byl \"") + JmenoSouboruDeniku(DenikSoubor) + QStringLiteral("\" pozměněn.\r\rPřejete si změny uložit?"));
     if (odpoved == platform::MsgResult::Cancel)
         return false;
+    // A failed write throws, and a diary file the user will not have written over is not
+    // saved: either way the action does not go on, and the changes stay in the list.
     if (odpoved == platform::MsgResult::Yes)
-        UlozDenik(); // a failed write throws: the action does not go on
+        return UlozDenikSeSvolenim();
     return true;
 }
 
@@ -174,6 +233,7 @@ void MNovyDenikClick()
     DenikSoubor = platform::AdresarProgramu() + QStringLiteral("Nový.dnk");
     ZobrazJmenoDeniku();
     seznam()->clearRows();
+    nastavCely(true);
     prepniNaDenik();
 }
 
@@ -199,8 +259,8 @@ void MOtevriDenikClick()
 
 void MUlozDenikClick()
 {
-    UlozDenik();
-    NastavZmenuDeniku(false);
+    if (UlozDenikSeSvolenim())
+        NastavZmenuDeniku(false);
 }
 
 void MUlozDenikJakoClick()
@@ -224,7 +284,8 @@ void MUlozDenikJakoClick()
     const QString predtim = DenikSoubor;
     DenikSoubor = JmenoUlozenehoDeniku(zvolene);
     try {
-        UlozDenik();
+        // The user chose this file and was asked about replacing it.
+        ZapisDenik();
     } catch (...) {
         // Nothing was written: the diary stays the one it was, changed as it was.
         DenikSoubor = predtim;
