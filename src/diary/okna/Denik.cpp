@@ -87,19 +87,23 @@ void nastavCely(bool cely, const QString& pocet = QString())
     pocetVSouboru = cely ? QString() : pocet;
 }
 
-// Why the diary file was not read whole, as far as the file tells it.
-QString popisNeuplneho()
+// Why the diary file was not read whole, as far as the file tells it; a load that read it
+// knows that it gives no count it could trust.
+QString popisNeuplneho(bool poNacteni)
 {
-    const QString jmeno = QStringLiteral("Soubor deníku \"") + JmenoSouboruDeniku(DenikSoubor) + QLatin1Char('"');
-    if (pocetVSouboru.isEmpty())
-        return jmeno + QStringLiteral(" nebyl načten celý.");
-    bool ok = false;
-    const qint64 n = pocetVSouboru.toLongLong(&ok);
-    // Beyond 64 bits the count is still many.
-    const QString zaznamu = platform::czechPlural(ok ? n : 5, QStringLiteral("záznam"), QStringLiteral("záznamy"),
-                                                  QStringLiteral("záznamů"));
-    return jmeno + QStringLiteral(" uvádí ") + pocetVSouboru + QLatin1Char(' ') + zaznamu +
-           QStringLiteral(", ale nebyly načteny všechny.");
+    QString text = QStringLiteral("Soubor deníku \"") + JmenoSouboruDeniku(DenikSoubor) +
+                   QStringLiteral("\" nebyl načten celý");
+    if (!pocetVSouboru.isEmpty()) {
+        bool ok = false;
+        const qint64 n = pocetVSouboru.toLongLong(&ok);
+        // Beyond 64 bits the count is still many.
+        text += QStringLiteral(": uvádí ") + pocetVSouboru + QLatin1Char(' ') +
+                platform::czechPlural(ok ? n : 5, QStringLiteral("záznam"), QStringLiteral("záznamy"),
+                                      QStringLiteral("záznamů"));
+    } else if (poNacteni) {
+        text += QStringLiteral(": neuvádí platný počet záznamů");
+    }
+    return text + QLatin1Char('.');
 }
 
 // The rows of the list in display order.
@@ -111,6 +115,16 @@ std::vector<QStringList> radkySeznamu()
     for (int i = 0; i < s->topLevelItemCount(); ++i)
         radky.push_back(sloupce(*s->topLevelItem(i)));
     return radky;
+}
+
+// Every row into the diary file, asking nobody.
+void zapisRadky()
+{
+    if (!seznam())
+        return;
+    UlozDenikDoSouboru(SouborDeniku(), radkySeznamu());
+    // The file now holds what the list holds.
+    nastavCely(true);
 }
 
 } // namespace
@@ -165,37 +179,26 @@ void NactiDenik()
     if (!denik.Chyba.isEmpty())
         throw platform::BrindelError(denik.Chyba);
     if (!denik.Cely)
-        throw platform::BrindelError(popisNeuplneho() +
-                                     (denik.PocetVSouboru.isEmpty()
-                                          ? QStringLiteral(" Neuvádí platný počet záznamů.")
-                                          : QStringLiteral(" Počet načtených záznamů: %1.").arg(s->rowCount())));
+        throw platform::BrindelError(popisNeuplneho(true) +
+                                     QStringLiteral(" Počet načtených záznamů: %1.").arg(s->rowCount()));
 }
 
 bool DenikNactenCely() { return nactenCely; }
 
-void ZapisDenik()
-{
-    if (!seznam())
-        return;
-    UlozDenikDoSouboru(SouborDeniku(), radkySeznamu());
-    // The file now holds what the list holds.
-    nastavCely(true);
-}
-
 void UlozDenik()
 {
     if (nactenCely)
-        ZapisDenik();
+        zapisRadky();
 }
 
 bool UlozDenikSeSvolenim()
 {
     if (!nactenCely &&
-        platform::DotazAnoNe(popisNeuplneho() +
+        platform::DotazAnoNe(popisNeuplneho(false) +
                              QStringLiteral("\r\rPřejete si jej přesto přepsat? Záznamy, které nebyly načteny, "
                                             "budou ze souboru ztraceny.")) != platform::MsgResult::Yes)
         return false;
-    ZapisDenik();
+    zapisRadky();
     return true;
 }
 
@@ -285,7 +288,7 @@ void MUlozDenikJakoClick()
     DenikSoubor = JmenoUlozenehoDeniku(zvolene);
     try {
         // The user chose this file and was asked about replacing it.
-        ZapisDenik();
+        zapisRadky();
     } catch (...) {
         // Nothing was written: the diary stays the one it was, changed as it was.
         DenikSoubor = predtim;
@@ -371,6 +374,8 @@ void PripojDenik(Tform1& okno)
     okno.MUlozDenik = polozka(QStringLiteral("Uložit"), MUlozDenikClick);
     okno.MUlozDenik->setEnabled(false);
     okno.MUlozDenikJako = polozka(QStringLiteral("Uložit jako..."), MUlozDenikJakoClick);
+    // A new window has an empty list until its diary is loaded.
+    nastavCely(true);
 
     platform::ListView* s = okno.ListDenik;
     QObject::connect(s->header(), &QHeaderView::sectionClicked, s, ui::Hlidane([](int sloupec) { ListDenikColumnClick(sloupec); }));

@@ -33,16 +33,15 @@ void NactiDenik();
 // into it, or a new diary. Otherwise the file is not written over without the user's say.
 bool DenikNactenCely();
 // Writes every row to the diary file; the changed state stays. Throws BrindelError naming the
-// file when it cannot be written; the old file then stays whole.
-void ZapisDenik();
-// The save that asks nobody (the region change's): ZapisDenik, but a diary file that was not
-// read whole is left as it is.
+// file when it cannot be written; the old file then stays whole. This save asks nobody (the
+// region change makes it), so a diary file that was not read whole is left as it is.
 void UlozDenik();
 // The save the user asked for: a diary file that was not read whole is written over only
-// after the user agrees, naming how many rides the file gives. False when the user refused
-// and nothing was written.
+// after the user agrees, told how many rides the file gives. False when the user refused and
+// nothing was written.
 bool UlozDenikSeSvolenim();
-// Asks about unsaved changes; false when the calling action must not go on.
+// Asks about unsaved changes; false when the calling action must not go on, also when the
+// user will not have a diary file that was not read whole written over.
 bool UlozitZmenyDeniku();
 // The changed state is the enabled state of "Uložit".
 bool DenikZmenen();
