@@ -461,8 +461,9 @@ TEST_F(DenikZmenaOblasti, EveryRideOfTheFileSurvivesTheSwitch)
         EXPECT_EQ(skript.shown.size(), p.zprava ? 1u : 0u);
         zmenOblast();
         EXPECT_EQ(hodnoty(denik()), predtim);
-        if (p.zprava)
+        if (p.zprava) {
             EXPECT_EQ(testsupport::readBytes(denik()), p.obsah);
+        }
         EXPECT_EQ(skript.shown.size(), p.zprava ? 1u : 0u) << "the switch asks nothing";
     }
 }
