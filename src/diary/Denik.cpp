@@ -4,9 +4,13 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <optional>
 
+#include "platform/Convert.h"
 #include "platform/DateFormat.h"
 #include "platform/Error.h"
+#include "platform/FileIO.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 
@@ -25,6 +29,10 @@ constexpr KlicSekce kKlice[] = {{"Datum", DenikDatum}, {"Oblast", DenikOblast}, 
 
 [[noreturn]] void neniDatum(const QString& datum)
 {
+    // Quoting nothing would tell the user nothing: a missing entry section, or one without
+    // its date, reads as a blank date.
+    if (QStringView(datum).trimmed().isEmpty())
+        throw platform::BrindelError(QStringLiteral("Jízda v deníku nemá datum."));
     throw platform::BrindelError(QStringLiteral("'%1' není platné datum.").arg(datum.left(100)));
 }
 
@@ -40,6 +48,50 @@ bool cislo(QStringView text, int& hodnota)
         hodnota = hodnota * 10 + (c.unicode() - '0');
     }
     return true;
+}
+
+// The count as the file writes it, when that is a whole number of rides ("+06" gives "6"),
+// kept as its digits also beyond the integer range; otherwise empty.
+QString pocetJakoCislo(const QString& text)
+{
+    QStringView t = QStringView(text).trimmed();
+    if (t.startsWith(QLatin1Char('+')))
+        t = t.sliced(1);
+    if (t.isEmpty())
+        return {};
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    while (t.size() > 1 && t.front() == QLatin1Char('0'))
+        t = t.sliced(1);
+    return t.toString();
+}
+
+// A file without a count is an empty diary only when it holds nothing else either: entry
+// sections, or text that the store read as no section at all, are rides that an empty diary
+// saved over it would throw away.
+bool jenPrazdnyDenik(const platform::IniStore& ini)
+{
+    bool jine = false;
+    ini.forEachSection([&jine](QStringView nazev) {
+        if (nazev.compare(kZaklad, Qt::CaseInsensitive) != 0)
+            jine = true;
+    });
+    if (jine)
+        return false;
+    if (ini.sectionCount() > 0)
+        return true;
+    const QFileInfo f(ini.path());
+    if (!f.exists() || f.size() == 0)
+        return true;
+    // Blank lines and an end-of-file mark are no content; a few kilobytes of them are
+    // already more than an editor leaves in an empty file.
+    constexpr qint64 kNejvys = 4096;
+    const QByteArray zacatek = platform::readFile(ini.path(), kNejvys + 1);
+    if (zacatek.size() > kNejvys)
+        return false;
+    return std::all_of(zacatek.begin(), zacatek.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1a'; });
 }
 
 } // namespace
@@ -136,20 +188,32 @@ QString KlicRazeniDeniku(const QStringList& sloupce, int klic)
 NactenyDenik CtiDenik(const platform::IniStore& ini, int klic)
 {
     NactenyDenik vysledek;
-    const int pocet = std::max(0, ini.readInteger(kZaklad, kPocet, 0));
-    // Missing entry sections within the count read as empty rides, as the file says; a count
-    // far beyond the file's last entry does not make rows without end.
-    int posledni = 0;
+    const QString text = ini.readString(kZaklad, kPocet, QString());
+    const std::optional<int> cislo = platform::parseInt(text);
+    const int pocet = cislo ? std::max(0, *cislo) : 0;
+    if (ini.valueExists(kZaklad, kPocet)) {
+        vysledek.PocetVSouboru = pocetJakoCislo(text);
+        vysledek.Cely = cislo && *cislo >= 0;
+    } else {
+        vysledek.Cely = jenPrazdnyDenik(ini);
+    }
+    // Missing entry sections within the count read as empty rides, as the file says; but a
+    // few bytes may name any count and any section number, so the empty rows are bounded by
+    // what the file holds, not by those numbers.
+    qint64 pritomnych = 0;
     ini.forEachSection([&](QStringView nazev) {
         bool ok = false;
         const int n = nazev.toInt(&ok);
-        if (ok && n > posledni && nazev == QString::number(n))
-            posledni = n;
+        if (ok && n >= 1 && n <= pocet && nazev == QString::number(n))
+            ++pritomnych;
     });
-    const int n = std::min<qint64>(pocet, qint64(posledni) + kPrazdnychRadkuNavic);
-    vysledek.Radky.reserve(std::size_t(std::min(n, posledni + 1)));
-    for (int i = 1; i <= n; ++i) {
+    const qint64 prazdnychNejvys = pritomnych + kPrazdnychRadkuNavic;
+    vysledek.Radky.reserve(std::size_t(std::min<qint64>(pocet, pritomnych + prazdnychNejvys)));
+    qint64 prazdnych = 0;
+    for (qint64 i = 1; i <= pocet; ++i) {
         const QString sekce = QString::number(i);
+        if (!ini.sectionExists(sekce) && ++prazdnych > prazdnychNejvys)
+            break;
         const auto cti = [&](const char* k) { return ini.readString(sekce, QString::fromLatin1(k), QString()); };
         RadekDeniku r;
         r.Sloupce = SloupceZaznamu(cti("Datum"), cti("Oblast"), cti("Trasa"), cti("Delka"), cti("AVS"), cti("Pozn"),
@@ -163,6 +227,8 @@ NactenyDenik CtiDenik(const platform::IniStore& ini, int klic)
         }
         vysledek.Radky.push_back(std::move(r));
     }
+    if (!vysledek.Chyba.isEmpty() || qint64(vysledek.Radky.size()) < pocet)
+        vysledek.Cely = false;
     return vysledek;
 }
 
@@ -179,6 +245,12 @@ void ZapisDenik(platform::IniStore& ini, const std::vector<QStringList>& radky)
 
 void UlozDenikDoSouboru(const QString& soubor, const std::vector<QStringList>& radky)
 {
+    // The store reads the old file first; a folder or a FIFO in its place is told as a file
+    // that cannot be saved, as every other save tells it, not as one that cannot be opened.
+    const QFileInfo cil(soubor);
+    if (cil.exists() && !cil.isFile())
+        throw platform::BrindelError(platform::cannotSave(
+            soubor, cil.isDir() ? platform::czechReason(EISDIR) : QStringLiteral("není to obyčejný soubor.")));
     platform::IniStore ini(soubor);
     ZapisDenik(ini, radky);
     ini.save();

@@ -56,10 +56,17 @@ struct NactenyDenik {
     // Empty, or the message of the conversion that stopped the load. The row it stopped at
     // is the last of Radky and has no key.
     QString Chyba;
+    // Radky hold every ride of the file: its count was read and that many rows were made
+    // without a stop. A diary that was not read whole must not be written over unasked.
+    bool Cely = true;
+    // The count of rides as the file gives it, in decimal, also beyond the integer range;
+    // empty when the file gives no whole number of rides.
+    QString PocetVSouboru;
 };
 
-// Rides that a count may name beyond the last entry section of the file: those read as
-// empty rows, but a count far beyond the file makes no more than these.
+// Rides that a count may name beyond the entry sections of the file: those read as empty
+// rows, but for the whole file no more empty rows are made than it holds entry sections
+// plus these, however large the count or the section numbers.
 inline constexpr int kPrazdnychRadkuNavic = 1000;
 
 // The rows of an open diary file in section order, keyed for the sort column `klic`.

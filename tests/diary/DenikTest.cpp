@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "TestSupport.h"
 #include "diary/Denik.h"
@@ -66,7 +67,7 @@ TEST(DenikKlic, DateOrderIsNotTextOrder)
 
 TEST(DenikKlic, DatesThatAreNoDatesThrowNamingTheText)
 {
-    for (const char* spatne : {"", "abc", "32.1.2005", "29.2.2005", "1.13.2005", "1..2005", "1.6.2005.1", "1.6.20055",
+    for (const char* spatne : {"abc", "32.1.2005", "29.2.2005", "1.13.2005", "1..2005", "1.6.2005.1", "1.6.20055",
                                "-1.6.2005", "1,6,2005"}) {
         try {
             DenZData(QString::fromUtf8(spatne));
@@ -74,6 +75,15 @@ TEST(DenikKlic, DatesThatAreNoDatesThrowNamingTheText)
         } catch (const platform::BrindelError& e) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(spatne))) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QStringLiteral("není platné datum"))) << e.message().toStdString();
+        }
+    }
+    // No date at all is told as such: quoting nothing would tell nothing.
+    for (const char* prazdne : {"", "   "}) {
+        try {
+            DenZData(QString::fromUtf8(prazdne));
+            ADD_FAILURE() << '"' << prazdne << '"';
+        } catch (const platform::BrindelError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Jízda v deníku nemá datum."));
         }
     }
     // A huge text is named, not copied whole into the message.
@@ -182,12 +192,14 @@ TEST_F(DenikSoubor, AMissingSectionReadsEmptyByRouteAndStopsByDate)
     testsupport::writeBytes(soubor, lines({"[Zaklad]", "Pocet=2", "[1]", "Datum=7.5.2005", "Trasa=Okruh", "Text=a.txt"}));
     const NactenyDenik podleTrasy = cti(DenikTrasa);
     EXPECT_TRUE(podleTrasy.Chyba.isEmpty());
+    EXPECT_TRUE(podleTrasy.Cely);
     ASSERT_EQ(podleTrasy.Radky.size(), 2u);
     EXPECT_EQ(podleTrasy.Radky[0].Sloupce.at(DenikTxt), "ano");
     EXPECT_EQ(podleTrasy.Radky[1].Sloupce, QStringList({"", "", "", "", "", "ne", "", ""}));
 
     const NactenyDenik podleData = cti(DenikDatum);
-    EXPECT_TRUE(podleData.Chyba.contains(QStringLiteral("není platné datum"))) << podleData.Chyba.toStdString();
+    EXPECT_EQ(podleData.Chyba, QStringLiteral("Jízda v deníku nemá datum."));
+    EXPECT_FALSE(podleData.Cely);
     // The row read before stays keyed; the row the load stopped at stays without a key.
     ASSERT_EQ(podleData.Radky.size(), 2u);
     EXPECT_EQ(podleData.Radky[0].Klic, KlicDne(DenZData(QStringLiteral("7.5.2005"))));
@@ -196,19 +208,81 @@ TEST_F(DenikSoubor, AMissingSectionReadsEmptyByRouteAndStopsByDate)
 
 TEST_F(DenikSoubor, CountsFromOutsideAreBounded)
 {
-    const struct { const char* pocet; std::size_t radku; } pripady[] = {
-        {"abc", 0}, {"-5", 0}, {"", 0}, {"1", 1}, {"3", 3},
-        {"2147483647", std::size_t(3 + kPrazdnychRadkuNavic)}, {"99999999999999", 0},
+    // Sections 1 and 3 lie within the count: up to 2 + kPrazdnychRadkuNavic empty rows join
+    // them. Rows that the count names and that are not made leave the diary not read whole.
+    const struct { const char* pocet; std::size_t radku; bool cely; const char* vSouboru; } pripady[] = {
+        {"abc", 0, false, ""}, {"-5", 0, false, ""}, {"", 0, false, ""}, {"0", 0, true, "0"},
+        {"1", 1, true, "1"}, {"3", 3, true, "3"}, {" +003", 3, true, "3"}, {"4", 4, true, "4"},
+        {"2147483647", std::size_t(2 + 2 + kPrazdnychRadkuNavic), false, "2147483647"},
+        {"99999999999999", 0, false, "99999999999999"},
     };
     for (const auto& p : pripady) {
         testsupport::writeBytes(soubor, "[Zaklad]\r\nPocet=" + QByteArray(p.pocet) +
                                             "\r\n[1]\r\nTrasa=a\r\n[3]\r\nTrasa=c\r\n[x]\r\n[07]\r\n");
-        EXPECT_EQ(cti(DenikTrasa).Radky.size(), p.radku) << p.pocet;
+        const NactenyDenik d = cti(DenikTrasa);
+        EXPECT_EQ(d.Radky.size(), p.radku) << p.pocet;
+        EXPECT_EQ(d.Cely, p.cely) << p.pocet;
+        EXPECT_EQ(d.PocetVSouboru, QString::fromLatin1(p.vSouboru)) << p.pocet;
     }
     // A missing file is an empty diary, without an error.
     QFile::remove(soubor);
     EXPECT_TRUE(cti(DenikDatum).Radky.empty());
     EXPECT_FALSE(QFileInfo::exists(soubor));
+}
+
+// Which files the rows stand for whole, and how few rows hostile files make. A file read
+// whole may be written over by the diary's rows; one that is not would lose rides.
+TEST_F(DenikSoubor, WhatIsReadWholeAndHowManyRowsHostileFilesMake)
+{
+    const QByteArray tri = "[1]\r\nDatum=1.1.2005\r\n[2]\r\nDatum=2.2.2005\r\n[3]\r\nDatum=3.3.2005\r\n";
+    QByteArray sest = "[Zaklad]\r\nPocet=6\r\n";
+    for (int i = 1; i <= 6; ++i)
+        sest += QStringLiteral("[%1]\r\nDatum=%2\r\nTrasa=T%1\r\n").arg(i).arg(i == 3 ? "3.13.2005" : "1.1.2005").toLatin1();
+    // A huge count beside one entry of a huge number; in a few hundred bytes.
+    QByteArray obri = "[Zaklad]\r\nPocet=2000000000\r\n[1999999999]\r\nDatum=1.1.2005\r\nOblast=Beskydy\r\n"
+                      "Trasa=Okruh kolem Radhoště a zpět\r\nDelka=48.3\r\nAVS=18\r\nPozn=";
+    const QByteArray konec = "\r\nText=a.txt\r\n";
+    obri += QByteArray(228 - obri.size() - konec.size(), 'x') + konec;
+    QByteArray milion = "[Zaklad]\r\nPocet=2000000000\r\n";
+    for (int i = 0; i < 10; ++i)
+        milion += "[" + QByteArray::number(999990 + i) + "]\r\nTrasa=t\r\n";
+    const struct {
+        const char* nazev;
+        QByteArray obsah;
+        int klic;
+        std::size_t radku;
+        bool cely;
+    } pripady[] = {
+        {"empty file", "", DenikDatum, 0, true},
+        {"blank lines", "\r\n \r\n\x1a\r\n", DenikDatum, 0, true},
+        {"Zaklad without a count", "[Zaklad]\r\n", DenikDatum, 0, true},
+        {"entries without a count", "[Zaklad]\r\n" + tri, DenikDatum, 0, false},
+        {"text that holds no section", "Datum=1.1.2005 a tak dále\r\n", DenikDatum, 0, false},
+        {"CR LF", "[Zaklad]\r\nPocet=3\r\n" + tri, DenikDatum, 3, true},
+        {"CR only", QByteArray("[Zaklad]\r\nPocet=3\r\n" + tri).replace("\r\n", "\r"), DenikDatum, 3, true},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF[Zaklad]\r\nPocet=3\r\n" + tri, DenikDatum, 3, true},
+        {"bad date at row 3 of 6", sest, DenikDatum, 3, false},
+        {"bad date at row 3 of 6, by route", sest, DenikTrasa, 6, true},
+        {"count beyond the integer range", "[Zaklad]\r\nPocet=99999999999\r\n" + tri, DenikDatum, 0, false},
+        {"huge section number", obri, DenikTrasa, std::size_t(1 + kPrazdnychRadkuNavic), false},
+        {"highest section number", "[Zaklad]\r\nPocet=2147483647\r\n[2147483647]\r\nTrasa=t\r\n", DenikTrasa,
+         std::size_t(1 + kPrazdnychRadkuNavic), false},
+        {"ten sections near a million", milion, DenikTrasa, std::size_t(10 + kPrazdnychRadkuNavic), false},
+    };
+    ASSERT_EQ(obri.size(), 228);
+    ASSERT_LT(milion.size(), 300);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::writeBytes(soubor, p.obsah);
+        const NactenyDenik d = cti(p.klic);
+        EXPECT_EQ(d.Radky.size(), p.radku);
+        EXPECT_EQ(d.Cely, p.cely);
+    }
+    // The rows of the CR-only file and the marked one are the rides, field for field.
+    testsupport::writeBytes(soubor, "\xEF\xBB\xBF[Zaklad]\rPocet=3\r" + QByteArray(tri).replace("\r\n", "\r"));
+    const NactenyDenik d = cti(DenikDatum);
+    ASSERT_EQ(d.Radky.size(), 3u);
+    EXPECT_EQ(d.Radky[2].Sloupce.at(DenikDatum), QStringLiteral("3.3.2005"));
 }
 
 TEST_F(DenikSoubor, LongValuesAndJunk)
@@ -238,15 +312,24 @@ TEST_F(DenikSoubor, AFileThatCannotBeWrittenThrowsNamingItAndStaysWhole)
 {
     UlozDenikDoSouboru(soubor, {radek("1.1.2005")});
     const QByteArray predtim = testsupport::readBytes(soubor);
-    // A name that is a folder.
+    // A name that is a folder or a FIFO: told as a file that cannot be saved, as every save
+    // tells it.
     const QString slozka = prog.file("slozka.dnk");
     QDir().mkpath(slozka);
-    try {
-        UlozDenikDoSouboru(slozka, {radek("1.1.2005")});
-        ADD_FAILURE();
-    } catch (const platform::BrindelError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("slozka.dnk"))) << e.message().toStdString();
+    const QString fifo = prog.file("fifo.dnk");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct { QString cesta; const char* duvod; } cile[] = {
+        {slozka, "na jeho místě je složka."}, {fifo, "není to obyčejný soubor."}};
+    for (const auto& c : cile) {
+        try {
+            UlozDenikDoSouboru(c.cesta, {radek("1.1.2005")});
+            ADD_FAILURE() << c.duvod;
+        } catch (const platform::BrindelError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Soubor %1 nelze uložit: %2")
+                                       .arg(QDir::toNativeSeparators(c.cesta), QString::fromUtf8(c.duvod)));
+        }
     }
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
     // A folder that cannot be written.
     QFile::setPermissions(prog.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (!QFileInfo(prog.path()).isWritable()) {

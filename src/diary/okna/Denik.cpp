@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/Messages.h"
+#include "platform/Plural.h"
 #include "ui/Hlidej.h"
 #include "ui/NovaHrana.h"
 #include "ui/Panel.h"
@@ -75,6 +76,36 @@ void prepniNaDenik()
     form1->PrepniZalozku(form1->LDenik);
 }
 
+// Whether the rows hold every ride of the diary file, and the count the file gives when they
+// do not. A diary not read whole is written over only when the user says so.
+bool nactenCely = true;
+QString pocetVSouboru;
+
+void nastavCely(bool cely, const QString& pocet = QString())
+{
+    nactenCely = cely;
+    pocetVSouboru = cely ? QString() : pocet;
+}
+
+// Why the diary file was not read whole, as far as the file tells it; a load that read it
+// knows that it gives no count it could trust.
+QString popisNeuplneho(bool poNacteni)
+{
+    QString text = QStringLiteral("Soubor deníku \"") + JmenoSouboruDeniku(DenikSoubor) +
+                   QStringLiteral("\" nebyl načten celý");
+    if (!pocetVSouboru.isEmpty()) {
+        bool ok = false;
+        const qint64 n = pocetVSouboru.toLongLong(&ok);
+        // Beyond 64 bits the count is still many.
+        text += QStringLiteral(": uvádí ") + pocetVSouboru + QLatin1Char(' ') +
+                platform::czechPlural(ok ? n : 5, QStringLiteral("záznam"), QStringLiteral("záznamy"),
+                                      QStringLiteral("záznamů"));
+    } else if (poNacteni) {
+        text += QStringLiteral(": neuvádí platný počet záznamů");
+    }
+    return text + QLatin1Char('.');
+}
+
 // The rows of the list in display order.
 std::vector<QStringList> radkySeznamu()
 {
@@ -84,6 +115,16 @@ std::vector<QStringList> radkySeznamu()
     for (int i = 0; i < s->topLevelItemCount(); ++i)
         radky.push_back(sloupce(*s->topLevelItem(i)));
     return radky;
+}
+
+// Every row into the diary file, asking nobody.
+void zapisRadky()
+{
+    if (!seznam())
+        return;
+    UlozDenikDoSouboru(SouborDeniku(), radkySeznamu());
+    // The file now holds what the list holds.
+    nastavCely(true);
 }
 
 } // namespace
@@ -123,6 +164,8 @@ void NactiDenik()
     if (!s)
         return;
     s->clearRows();
+    // A load that throws, the memory refused included, has read nothing the list may stand for.
+    nastavCely(false);
     NactenyDenik denik;
     {
         const platform::IniStore ini(SouborDeniku());
@@ -132,14 +175,31 @@ void NactiDenik()
     for (const RadekDeniku& r : denik.Radky)
         zarovnej(s->addRow(r.Klic, r.Sloupce));
     s->endUpdate();
+    nastavCely(denik.Cely, denik.PocetVSouboru);
     if (!denik.Chyba.isEmpty())
         throw platform::BrindelError(denik.Chyba);
+    if (!denik.Cely)
+        throw platform::BrindelError(popisNeuplneho(true) +
+                                     QStringLiteral(" Počet načtených záznamů: %1.").arg(s->rowCount()));
 }
+
+bool DenikNactenCely() { return nactenCely; }
 
 void UlozDenik()
 {
-    if (seznam())
-        UlozDenikDoSouboru(SouborDeniku(), radkySeznamu());
+    if (nactenCely)
+        zapisRadky();
+}
+
+bool UlozDenikSeSvolenim()
+{
+    if (!nactenCely &&
+        platform::DotazAnoNe(popisNeuplneho(false) +
+                             QStringLiteral("\r\rPřejete si jej přesto přepsat? Záznamy, které nebyly načteny, "
+                                            "budou ze souboru ztraceny.")) != platform::MsgResult::Yes)
+        return false;
+    zapisRadky();
+    return true;
 }
 
 bool UlozitZmenyDeniku()
@@ -150,8 +210,10 @@ bool UlozitZmenyDeniku()
         QStringLiteral("Deník byl \"") + JmenoSouboruDeniku(DenikSoubor) + QStringLiteral("\" pozměněn.\r\rPřejete si změny uložit?"));
     if (odpoved == platform::MsgResult::Cancel)
         return false;
+    // A failed write throws, and a diary file the user will not have written over is not
+    // saved: either way the action does not go on, and the changes stay in the list.
     if (odpoved == platform::MsgResult::Yes)
-        UlozDenik(); // a failed write throws: the action does not go on
+        return UlozDenikSeSvolenim();
     return true;
 }
 
@@ -174,6 +236,7 @@ void MNovyDenikClick()
     DenikSoubor = platform::AdresarProgramu() + QStringLiteral("Nový.dnk");
     ZobrazJmenoDeniku();
     seznam()->clearRows();
+    nastavCely(true);
     prepniNaDenik();
 }
 
@@ -199,8 +262,8 @@ void MOtevriDenikClick()
 
 void MUlozDenikClick()
 {
-    UlozDenik();
-    NastavZmenuDeniku(false);
+    if (UlozDenikSeSvolenim())
+        NastavZmenuDeniku(false);
 }
 
 void MUlozDenikJakoClick()
@@ -224,7 +287,8 @@ void MUlozDenikJakoClick()
     const QString predtim = DenikSoubor;
     DenikSoubor = JmenoUlozenehoDeniku(zvolene);
     try {
-        UlozDenik();
+        // The user chose this file and was asked about replacing it.
+        zapisRadky();
     } catch (...) {
         // Nothing was written: the diary stays the one it was, changed as it was.
         DenikSoubor = predtim;
@@ -310,6 +374,8 @@ void PripojDenik(Tform1& okno)
     okno.MUlozDenik = polozka(QStringLiteral("Uložit"), MUlozDenikClick);
     okno.MUlozDenik->setEnabled(false);
     okno.MUlozDenikJako = polozka(QStringLiteral("Uložit jako..."), MUlozDenikJakoClick);
+    // A new window has an empty list until its diary is loaded.
+    nastavCely(true);
 
     platform::ListView* s = okno.ListDenik;
     QObject::connect(s->header(), &QHeaderView::sectionClicked, s, ui::Hlidane([](int sloupec) { ListDenikColumnClick(sloupec); }));

@@ -26,12 +26,22 @@ QString SouborDeniku();
 void ZobrazJmenoDeniku();
 
 // Replaces the rows by the diary file's entries. Throws BrindelError after the rows read
-// before a date that is no date are in the list.
+// before a date that is no date are in the list, and when the file was not read whole (its
+// count names rides that are not in the list, or it holds something that is no diary).
 void NactiDenik();
+// Whether the rows hold every ride of the diary file: after a load that read it whole, a save
+// into it, or a new diary. Otherwise the file is not written over without the user's say.
+bool DenikNactenCely();
 // Writes every row to the diary file; the changed state stays. Throws BrindelError naming the
-// file when it cannot be written; the old file then stays whole.
+// file when it cannot be written; the old file then stays whole. This save asks nobody (the
+// region change makes it), so a diary file that was not read whole is left as it is.
 void UlozDenik();
-// Asks about unsaved changes; false when the calling action must not go on.
+// The save the user asked for: a diary file that was not read whole is written over only
+// after the user agrees, told how many rides the file gives. False when the user refused and
+// nothing was written.
+bool UlozDenikSeSvolenim();
+// Asks about unsaved changes; false when the calling action must not go on, also when the
+// user will not have a diary file that was not read whole written over.
 bool UlozitZmenyDeniku();
 // The changed state is the enabled state of "Uložit".
 bool DenikZmenen();

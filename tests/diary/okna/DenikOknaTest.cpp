@@ -9,17 +9,22 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QListWidget>
 #include <deque>
+#include <map>
+#include <memory>
 
 #include "OknoSupport.h"
 #include "TestSupport.h"
 #include "database/Model.h"
+#include "database/okna/Databaze.h"
 #include "diary/Denik.h"
 #include "diary/okna/Denik.h"
 #include "planning/Trasa.h"
 #include "platform/Error.h"
 #include "platform/IniStore.h"
 #include "platform/Messages.h"
+#include "ui/Hlidej.h"
 #include "ui/Panel.h"
 #include "ui/Start.h"
 
@@ -359,6 +364,235 @@ TEST_F(DenikOkna, TheDiaryMenuItems)
         texty << a->text();
     EXPECT_EQ(texty, QStringList({"Nový", "Otevřít...", "Uložit", "Uložit jako..."}));
     EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+}
+
+// Every value of an ini file by section and key, the way the diary reads them.
+std::map<QString, QString> hodnoty(const QString& soubor)
+{
+    std::map<QString, QString> h;
+    const platform::IniStore ini(soubor);
+    for (const QString& sekce : ini.sections())
+        ini.forEachKey(sekce, [&](QStringView klic, QStringView hodnota) {
+            h[sekce + QLatin1Char('/') + klic.toString()] = hodnota.toString();
+        });
+    return h;
+}
+
+QByteArray jizdy(int pocet, const char* zaklad, int spatna = 0)
+{
+    QByteArray b = QByteArray("[Zaklad]\r\nPocet=") + zaklad + "\r\n";
+    for (int i = 1; i <= pocet; ++i)
+        b += QStringLiteral("[%1]\r\nDatum=%2.1.2005\r\nOblast=Beskydy\r\nTrasa=Jízda %1\r\nDelka=%1.5\r\nAVS=18\r\n"
+                            "Pozn=č. %1\r\nText=\r\n")
+                 .arg(i)
+                 .arg(i == spatna ? 40 : i)
+                 .toUtf8();
+    return b;
+}
+
+// The diary as the region change finds it: the rows of a file that was loaded, saved without
+// a question on the way to the user region.
+class DenikZmenaOblasti : public DenikOkna {
+protected:
+    void SetUp() override
+    {
+        DenikOkna::SetUp();
+        for (const char* pripona : {".uzl", ".hrn", ".Trs"})
+            testsupport::writeBytes(slozka.file(UzivatelskaOblast + "/" + UzivatelskaOblast + pripona),
+                                    "[Zaklad]\r\nPocet=0\r\n");
+        dialog = std::make_unique<TFOblast>(okno.get());
+        FOblast = dialog.get();
+    }
+    void TearDown() override
+    {
+        FOblast = nullptr;
+        dialog.reset();
+        DenikOkna::TearDown();
+    }
+    QString denik() const { return slozka.file("Denik.dat"); }
+    // The load as the start and the open command run it: what stops it is shown.
+    void nacti() { ui::Hlidej([] { NactiDenik(); }); }
+    void zmenOblast()
+    {
+        const QString cil = JmenoOblasti == UzivatelskaOblast ? QStringLiteral("Beskydy") : UzivatelskaOblast;
+        if (cil == QLatin1String("Beskydy"))
+            for (const char* pripona : {".uzl", ".hrn", ".Trs"})
+                testsupport::writeBytes(slozka.file("Beskydy/Beskydy" + QString::fromLatin1(pripona)),
+                                        "[Zaklad]\r\nPocet=0\r\n");
+        dialog->show();
+        const auto nalezene = dialog->Oblasti->findItems(cil, Qt::MatchExactly);
+        ASSERT_EQ(nalezene.size(), 1);
+        dialog->ListBox1->setCurrentRow(dialog->Oblasti->row(nalezene.first()));
+        dialog->ListBox1Click();
+        dialog->OtevritOblast();
+        ASSERT_EQ(JmenoOblasti, cil);
+    }
+
+    std::unique_ptr<TFOblast> dialog;
+};
+
+// Whatever the diary file held, switching regions leaves every ride of it in the file: a
+// file read whole is written back with the same rides, one that was not is not touched.
+TEST_F(DenikZmenaOblasti, EveryRideOfTheFileSurvivesTheSwitch)
+{
+    QByteArray obri = "[Zaklad]\r\nPocet=2000000000\r\n[1999999999]\r\nDatum=1.1.2005\r\nTrasa=Okruh\r\n";
+    const struct {
+        const char* nazev;
+        QByteArray obsah;
+        bool zprava; // the load tells why it stopped
+    } pripady[] = {
+        {"CR only", jizdy(3, "3").replace("\r\n", "\r"), false},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF" + jizdy(3, "3"), false},
+        {"bad date at row 3 of 6", jizdy(6, "6", 3), true},
+        {"entries without a count", QByteArray(jizdy(3, "3")).replace("Pocet=3\r\n", ""), true},
+        {"count beyond the integer range", jizdy(3, "99999999999"), true},
+        {"huge section number", obri, true},
+        {"highest section number", "[Zaklad]\r\nPocet=2147483647\r\n[2147483647]\r\nTrasa=t\r\n", true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        testsupport::writeBytes(denik(), p.obsah);
+        // What the rides are, read from a copy in CR LF without the mark.
+        const QString vzor = slozka.file("vzor.ini");
+        testsupport::writeBytes(vzor, QByteArray(p.obsah).replace("\xEF\xBB\xBF", "").replace("\r\n", "\r").replace("\r", "\r\n"));
+        const auto predtim = hodnoty(vzor);
+        skript.shown.clear();
+        nacti();
+        EXPECT_EQ(skript.shown.size(), p.zprava ? 1u : 0u);
+        zmenOblast();
+        EXPECT_EQ(hodnoty(denik()), predtim);
+        if (p.zprava) {
+            EXPECT_EQ(testsupport::readBytes(denik()), p.obsah);
+        }
+        EXPECT_EQ(skript.shown.size(), p.zprava ? 1u : 0u) << "the switch asks nothing";
+    }
+}
+
+// A load that fails has read nothing: the switch leaves the file (here a link to a drive that
+// is not there) alone, and the user was told why the diary is empty.
+TEST_F(DenikZmenaOblasti, AFailedLoadIsNotWrittenOver)
+{
+    ASSERT_TRUE(QFile::link(slozka.file("neni/Denik.dat"), denik()));
+    nacti();
+    ASSERT_EQ(skript.shown.size(), 1u);
+    EXPECT_TRUE(skript.shown[0].text.contains(QStringLiteral("nelze otevřít"))) << skript.shown[0].text.toStdString();
+    EXPECT_FALSE(DenikNactenCely());
+    zmenOblast();
+    EXPECT_TRUE(QFileInfo(denik()).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(slozka.file("neni/Denik.dat")));
+}
+
+// The load tells why the rows are not all the file's rides.
+TEST_F(DenikZmenaOblasti, TheLoadSaysWhyTheDiaryIsNotWhole)
+{
+    const struct { QByteArray obsah; std::uint8_t klic; const char* zprava; } pripady[] = {
+        {"[Zaklad]\r\nPocet=2000000000\r\n[1999999999]\r\nTrasa=t\r\n", DenikTrasa,
+         "Soubor deníku \"Denik.dat\" nebyl načten celý: uvádí 2000000000 záznamů. Počet načtených záznamů: 1001."},
+        {"[Zaklad]\r\nPocet=abc\r\n[1]\r\nTrasa=t\r\n", DenikDatum,
+         "Soubor deníku \"Denik.dat\" nebyl načten celý: neuvádí platný počet záznamů. Počet načtených záznamů: 0."},
+        {jizdy(6, "6", 3), DenikDatum, "'40.1.2005' není platné datum."},
+        {"[Zaklad]\r\nPocet=1\r\n", DenikDatum, "Jízda v deníku nemá datum."},
+    };
+    for (const auto& p : pripady) {
+        ListDenikKlic = p.klic;
+        testsupport::writeBytes(denik(), p.obsah);
+        skript.shown.clear();
+        nacti();
+        ASSERT_EQ(skript.shown.size(), 1u) << p.zprava;
+        EXPECT_EQ(skript.shown[0].text, QString::fromUtf8(p.zprava));
+    }
+}
+
+// "Uložit" of a diary not read whole asks first, naming the count the file gives; No leaves
+// the file and the changes, Yes writes the rows and the diary is whole again.
+TEST_F(DenikZmenaOblasti, SaveAsksBeforeWritingOverAFileNotReadWhole)
+{
+    const QString otazka = QStringLiteral("\r\rPřejete si jej přesto přepsat? Záznamy, které nebyly načteny, "
+                                          "budou ze souboru ztraceny.");
+    const struct { QByteArray obsah; const char* uvod; } pripady[] = {
+        {jizdy(6, "6", 3), "Soubor deníku \"Denik.dat\" nebyl načten celý: uvádí 6 záznamů."},
+        {jizdy(2, "2", 1), "Soubor deníku \"Denik.dat\" nebyl načten celý: uvádí 2 záznamy."},
+        {jizdy(1, "1", 1), "Soubor deníku \"Denik.dat\" nebyl načten celý: uvádí 1 záznam."},
+        {jizdy(1, "123456789012345678901234567890"),
+         "Soubor deníku \"Denik.dat\" nebyl načten celý: uvádí 123456789012345678901234567890 záznamů."},
+        {jizdy(1, "-1"), "Soubor deníku \"Denik.dat\" nebyl načten celý."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.uvod);
+        testsupport::writeBytes(denik(), p.obsah);
+        nacti();
+        NastavZmenuDeniku(true);
+        skript.shown.clear();
+        skript.answers = {MsgResult::No};
+        MUlozDenikClick();
+        ASSERT_EQ(skript.shown.size(), 1u);
+        EXPECT_EQ(skript.shown[0].text, QString::fromUtf8(p.uvod) + otazka);
+        EXPECT_EQ(skript.shown[0].buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(testsupport::readBytes(denik()), p.obsah);
+        EXPECT_TRUE(okno->MUlozDenik->isEnabled());
+    }
+    // Yes writes what the list holds; the next switch saves it without a word.
+    const int radku = okno->ListDenik->rowCount();
+    skript.answers = {MsgResult::Yes};
+    MUlozDenikClick();
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+    EXPECT_TRUE(DenikNactenCely());
+    EXPECT_EQ(CtiDenik(platform::IniStore(denik()), DenikTrasa).Radky.size(), std::size_t(radku));
+    okno->ListDenik->addRow(QStringLiteral("x"), SloupceZaznamu("1.1.2009", "Beskydy", "Nová", "", "", "", ""));
+    skript.shown.clear();
+    zmenOblast();
+    EXPECT_TRUE(skript.shown.empty());
+    EXPECT_EQ(CtiDenik(platform::IniStore(denik()), DenikTrasa).Radky.size(), std::size_t(radku + 1));
+}
+
+// The question about unsaved changes saves through the same question: a refused overwrite
+// keeps the program open with the changes in the list.
+TEST_F(DenikZmenaOblasti, ClosingWithChangesAsksBeforeWritingOverAFileNotReadWhole)
+{
+    const QByteArray obsah = jizdy(6, "6", 3);
+    testsupport::writeBytes(denik(), obsah);
+    nacti();
+    NastavZmenuDeniku(true);
+    skript.shown.clear();
+    skript.answers = {MsgResult::Yes, MsgResult::No};
+    EXPECT_FALSE(UlozitZmenyDeniku());
+    ASSERT_EQ(skript.shown.size(), 2u);
+    EXPECT_TRUE(skript.shown[1].text.startsWith(QStringLiteral("Soubor deníku \"Denik.dat\" nebyl načten celý: uvádí 6 záznamů.")));
+    EXPECT_EQ(testsupport::readBytes(denik()), obsah);
+    EXPECT_TRUE(okno->MUlozDenik->isEnabled());
+    skript.answers = {MsgResult::Yes, MsgResult::Yes};
+    EXPECT_TRUE(UlozitZmenyDeniku());
+    EXPECT_EQ(CtiDenik(platform::IniStore(denik()), DenikTrasa).Radky.size(), 3u);
+}
+
+// Save as into another file and a new diary neither ask nor touch the file not read whole;
+// the diary they make is whole, and the next switch saves it.
+TEST_F(DenikZmenaOblasti, SaveAsAndNewLeaveTheFileNotReadWholeAlone)
+{
+    const QByteArray obsah = jizdy(6, "6", 3);
+    testsupport::writeBytes(denik(), obsah);
+    nacti();
+    skript.shown.clear();
+    {
+        Soubory s({slozka.file("jine.dnk")});
+        MUlozDenikJakoClick();
+    }
+    EXPECT_TRUE(skript.shown.empty());
+    EXPECT_EQ(DenikSoubor, slozka.file("jine.dnk"));
+    EXPECT_EQ(CtiDenik(platform::IniStore(slozka.file("jine.dnk")), DenikTrasa).Radky.size(), 3u);
+    EXPECT_TRUE(DenikNactenCely());
+    EXPECT_EQ(testsupport::readBytes(denik()), obsah);
+
+    DenikSoubor = QStringLiteral("Denik.dat");
+    nacti();
+    skript.shown.clear();
+    MNovyDenikClick();
+    EXPECT_TRUE(skript.shown.empty());
+    okno->ListDenik->addRow(QStringLiteral("x"), SloupceZaznamu("1.1.2009", "Beskydy", "Nová", "", "", "", ""));
+    zmenOblast();
+    EXPECT_TRUE(skript.shown.empty());
+    EXPECT_EQ(testsupport::readBytes(denik()), obsah);
+    EXPECT_EQ(CtiDenik(platform::IniStore(slozka.file("Nový.dnk")), DenikTrasa).Radky.size(), 1u);
 }
 
 } // namespace
