@@ -203,8 +203,9 @@ void TFOblast::OtevritOblast()
 
     if (ZmenaUzlu || ZmenaHran)
         ulozOtevrenouOblast();
-    // The diary file is written on every switch, changed or not. A diary that cannot be
-    // written does not stop the switch: its error is shown and its rows stay in the list.
+    // The diary file is written on every switch, changed or not, unless its file was not read
+    // whole (then only the user may write over it). A diary that cannot be written does not
+    // stop the switch: its error is shown and its rows stay in the list.
     ui::Hlidej([] { UlozDenik(); });
 
     JmenoOblasti = oblast;
