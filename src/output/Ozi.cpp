@@ -63,6 +63,15 @@ QString jedenRadek(const QString& text)
     return out;
 }
 
+// A value of a record: OziExplorer's comma-separated lines hold no comma inside a field, and
+// it reads character 209 of the code page (Ń) back as one.
+QString poleOzi(const QString& text)
+{
+    QString pole = jedenRadek(text);
+    pole.replace(u',', QChar(0x0143));
+    return pole;
+}
+
 // Fixed-point with 6 decimals and "."; a value that rounds to zero is written without a sign.
 QString stupne(double v)
 {
@@ -94,13 +103,13 @@ QByteArray TextOzi(FormatOzi format)
         const TUzel* u = NajdiUzel(bod.Nazev);
         const QString sirka = stupne(PolohaYUzlu(u, 0));
         const QString delka = stupne(PolohaXUzlu(u, 0));
-        const QString vyska = jedenRadek(VyskaUzlu(u, QStringLiteral("-9999")));
+        const QString vyska = poleOzi(VyskaUzlu(u, QStringLiteral("-9999")));
         if (format == FormatOzi::Trasa) {
             text += QStringLiteral("TP,D,") + sirka + u',' + delka + QStringLiteral(",,,1,") + vyska
                     + QStringLiteral(".0,,,,,\r\n");
         } else {
-            text += QStringLiteral("WP,D,") + jedenRadek(KratkyNazevOzi(bod.Nazev)) + u',' + sirka + u',' + delka
-                    + QStringLiteral(",,,") + jedenRadek(bod.Nazev) + QStringLiteral(",],N,") + vyska
+            text += QStringLiteral("WP,D,") + poleOzi(KratkyNazevOzi(bod.Nazev)) + u',' + sirka + u',' + delka
+                    + QStringLiteral(",,,") + poleOzi(bod.Nazev) + QStringLiteral(",],N,") + vyska
                     + QStringLiteral(",1\r\n");
         }
     }

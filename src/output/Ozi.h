@@ -17,8 +17,10 @@ FormatOzi FormatOziZeJmena(const QString& jmeno);
 QString KratkyNazevOzi(const QString& nazev);
 
 // The file's bytes for the current route. A place missing from the network lies at 0, 0 with
-// the elevation -9999. Names are written as they are, commas included; a line break inside a
-// name or an elevation text is written as a blank, so that every route point stays one line.
+// the elevation -9999. Names are written as they are, except that a comma inside a name or an
+// elevation text is written as character 209 (Ń), which OziExplorer reads back as a comma, so
+// that every line keeps its fields; a line break there is written as a blank, so that every
+// route point stays one line.
 QByteArray TextOzi(FormatOzi format);
 
 // Writes the current route to the file in the layout its extension selects. An unknown

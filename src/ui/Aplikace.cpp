@@ -1,6 +1,10 @@
 #include "ui/Aplikace.h"
 
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLibraryInfo>
+#include <QStyledItemDelegate>
 #include <QTranslator>
 #include <cstring>
 
@@ -44,20 +48,65 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Qt's file list writes the size and date columns in the system's locale, not in the
+// program's: on a system in English or C the dates read "1 Jan 2027".
+class PopisSouboru : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* volba, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(volba, index);
+        const auto* model = qobject_cast<const QFileSystemModel*>(index.model());
+        if (!model)
+            return;
+        // The columns of QFileSystemModel: name, size, type, date modified.
+        if (index.column() == 1 && !model->isDir(index))
+            volba->text = QLocale().formattedDataSize(model->size(index));
+        else if (index.column() == 3)
+            volba->text = QLocale().toString(model->lastModified(index), QLocale::ShortFormat);
+    }
+};
+
+// Gives every file dialog the program's locale as it is shown: only then are its views sure
+// to exist, for a dialog that uses Qt's own widgets and not the system's dialog.
+class DatumySouboru : public QObject {
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::Show) {
+            if (auto* d = qobject_cast<QFileDialog*>(objekt);
+                d && d->itemDelegate() && !dynamic_cast<PopisSouboru*>(d->itemDelegate()))
+                d->setItemDelegate(new PopisSouboru(d));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
-PrekladQt::PrekladQt() : qt_(std::make_unique<QTranslator>()), doplnek_(std::make_unique<DoplnekPrekladuQt>())
+PrekladQt::PrekladQt()
+    : qt_(std::make_unique<QTranslator>()), doplnek_(std::make_unique<DoplnekPrekladuQt>()),
+      datumySouboru_(std::make_unique<DatumySouboru>())
 {
+    // Set before any window is made: a widget takes the default locale when it is made.
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     nacten_ = qt_->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (nacten_)
         QCoreApplication::installTranslator(qt_.get());
     QCoreApplication::installTranslator(doplnek_.get());
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(datumySouboru_.get());
 }
 
 PrekladQt::~PrekladQt()
 {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(datumySouboru_.get());
     QCoreApplication::removeTranslator(doplnek_.get());
     QCoreApplication::removeTranslator(qt_.get());
+    QLocale::setDefault(puvodniLokalizace_);
 }
 
 Aplikace::Aplikace(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -2,14 +2,17 @@
 // The application object. An error thrown out of an event handler (a file that cannot be
 // read or written, a number text that does not convert) ends that handler only: it is shown
 // in an error box and the program goes on, as the platform's own error box did. Qt's own
-// dialogs (printing, files) speak Czech like the rest of the program.
+// dialogs (printing, files, the calendar) speak Czech like the rest of the program.
 #include <QApplication>
+#include <QLocale>
 #include <memory>
 
 class QTranslator;
 
 // Qt's own texts in Czech, whatever the system's language, while the object lives: Qt's
-// Czech translation and the few texts of its dialogs that the translation lacks.
+// Czech translation, the few texts of its dialogs that the translation lacks, Czech as the
+// default locale (month and day names, the dates and sizes in the file dialogs). The files
+// the program writes do not depend on it: their numbers and dates are written locale-free.
 class PrekladQt {
 public:
     PrekladQt();
@@ -21,8 +24,10 @@ public:
     bool nacten() const { return nacten_; }
 
 private:
+    QLocale puvodniLokalizace_;
     std::unique_ptr<QTranslator> qt_;
     std::unique_ptr<QTranslator> doplnek_;
+    std::unique_ptr<QObject> datumySouboru_;
     bool nacten_ = false;
 };
 

@@ -102,13 +102,43 @@ TEST_F(OziSoubor, TrackLinesWithSixDecimalsSignsAndTheMissingPlace)
 TEST_F(OziSoubor, WaypointLinesCarryTheShortAndTheFullNameInCodePage1250)
 {
     misto(QStringLiteral("Žďárská Čičina"), 49.5, 18.25, QStringLiteral("612"));
-    trasa({QStringLiteral("Žďárská Čičina"), QStringLiteral("Ztracená, Bouda")});
+    trasa({QStringLiteral("Žďárská Čičina"), QStringLiteral("Ztracená Bouda")});
     const QByteArray text = TextOzi(FormatOzi::Body);
     EXPECT_EQ(text, QByteArray("Datum,WGS 84\r\n") + "WP,D,ZDARSKA CI,49.500000,18.250000,,,"
                         + QByteArray("\x8E\xEF\xE1rsk\xE1 \xC8i\xE8ina") + ",],N,612,1\r\n"
-                        + "WP,D," + cp("ZTRACENA, ") + ",0.000000,0.000000,,," + cp("Ztracená, Bouda")
+                        + "WP,D,ZTRACENA B,0.000000,0.000000,,," + QByteArray("Ztracen\xE1 Bouda")
                         + ",],N,-9999,1\r\n");
-    EXPECT_EQ(cp("Ztracená"), QByteArray("Ztracen\xE1"));
+}
+
+// A comma inside a value would split its field: each is written as byte 0xD1, which
+// OziExplorer reads back as a comma, and every line keeps the layout's field count.
+TEST_F(OziSoubor, ACommaInsideANameOrAnElevationBecomesCharacter209)
+{
+    misto(QStringLiteral("Bumbálka, chata"), 49.4, 18.4, QStringLiteral("8,5"));
+    misto(QStringLiteral("Ńa,"), 49.3, 18.3, QStringLiteral("700"));
+    trasa({QStringLiteral("Bumbálka, chata"), QStringLiteral("Chybí, místo"), QStringLiteral("Ńa,")});
+    const struct {
+        FormatOzi format;
+        int poli;
+        QByteArray radky;
+    } pripady[] = {
+        {FormatOzi::Trasa, 13,
+         "TP,D,49.400000,18.400000,,,1,8\xD1" "5.0,,,,,\r\n"
+         "TP,D,0.000000,0.000000,,,1,-9999.0,,,,,\r\n"
+         "TP,D,49.300000,18.300000,,,1,700.0,,,,,\r\n"},
+        {FormatOzi::Body, 12,
+         "WP,D,BUMBALKA\xD1 ,49.400000,18.400000,,,Bumb\xE1lka\xD1 chata,],N,8\xD1" "5,1\r\n"
+         "WP,D,CHYBI\xD1 MIS,0.000000,0.000000,,,Chyb\xED\xD1 m\xEDsto,],N,-9999,1\r\n"
+         "WP,D,NA\xD1,49.300000,18.300000,,,\xD1" "a\xD1,],N,700,1\r\n"},
+    };
+    for (const auto& p : pripady) {
+        const QByteArray text = TextOzi(p.format);
+        EXPECT_EQ(text, "Datum,WGS 84\r\n" + p.radky);
+        const QList<QByteArray> radky = text.split('\n');
+        ASSERT_EQ(radky.size(), 5);
+        for (qsizetype i = 1; i < 4; ++i)
+            EXPECT_EQ(radky[i].chopped(1).split(',').size(), p.poli) << radky[i].toStdString();
+    }
 }
 
 TEST_F(OziSoubor, EveryFileStartsWithTheDatumAlsoWhenEveryPlaceIsMissing)

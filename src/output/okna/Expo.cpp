@@ -39,11 +39,12 @@ platform::SpinEdit* rozmer(QWidget* rodic, int x, int y, int vychozi)
     return s;
 }
 
-bool jeEnter(int klic) { return klic == Qt::Key_Return || klic == Qt::Key_Enter; }
-
 } // namespace
 
-TFExport::TFExport(QWidget* parent) : QDialog(parent)
+// Enter in a field saves at once, with the value as typed; a held key repeats only after a
+// message has closed on its first press, and the repeats must not ask again.
+TFExport::TFExport(QWidget* parent)
+    : QDialog(parent), klavesy_([this] { ui::Hlidej([this] { UlozObrazek(); }); }, [this] { reject(); })
 {
     ui::NastavRamDialogu(this, QStringLiteral("Export do obrázku"), 281, 107);
 
@@ -58,11 +59,15 @@ TFExport::TFExport(QWidget* parent) : QDialog(parent)
     BStorno->setGeometry(103, 64, 75, 25);
     BNahled = new QPushButton(QStringLiteral("&Náhled"), this);
     BNahled->setGeometry(190, 64, 75, 25);
-    for (QWidget* w : {static_cast<QWidget*>(SWidth), static_cast<QWidget*>(SHeight),
-                       static_cast<QWidget*>(BOK), static_cast<QWidget*>(BStorno), static_cast<QWidget*>(BNahled)})
-        w->installEventFilter(this);
-    for (QPushButton* b : {BOK, BStorno, BNahled})
-        b->setAutoDefault(false);
+    for (platform::SpinEdit* s : {SWidth, SHeight}) {
+        klavesy_.nastav(s, ui::EnterEsc::Stisk);
+        s->installEventFilter(this);
+    }
+    for (QPushButton* b : {BOK, BStorno, BNahled}) {
+        b->setAutoDefault(true);
+        klavesy_.nastav(b, ui::EnterEsc::JenEsc);
+        b->installEventFilter(this);
+    }
     setTabOrder(SWidth, SHeight);
     setTabOrder(SHeight, BOK);
     setTabOrder(BOK, BStorno);
@@ -79,8 +84,9 @@ TFExport::TFExport(QWidget* parent) : QDialog(parent)
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     SaveDialog1->setNameFilters({FiltrJpeg, FiltrBmp});
     SaveDialog1->selectNameFilter(FiltrJpeg);
-    // A name typed without an extension gets that of the chosen file type.
-    SaveDialog1->setDefaultSuffix(QStringLiteral("Jpg"));
+    // A name typed without an extension is a bitmap until the user picks a file type; then it
+    // gets that type's extension.
+    SaveDialog1->setDefaultSuffix(QStringLiteral("Bmp"));
     connect(SaveDialog1, &QFileDialog::filterSelected, SaveDialog1, [d = SaveDialog1](const QString& filtr) {
         d->setDefaultSuffix(filtr == FiltrBmp ? QStringLiteral("Bmp") : QStringLiteral("Jpg"));
     });
@@ -144,22 +150,13 @@ void TFExport::UlozObrazek()
 
 bool TFExport::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    if (udalost->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(objekt, udalost);
-    const auto* k = static_cast<QKeyEvent*>(udalost);
-    if (k->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    // Enter in a field saves at once, with the value as typed.
-    // A held key repeats only after a message has closed on its first press; the repeats
-    // must not ask again.
-    if ((objekt == SWidth || objekt == SHeight) && jeEnter(k->key())) {
-        if (!k->isAutoRepeat())
-            ui::Hlidej([this] { UlozObrazek(); });
-        return true;
-    }
-    return QDialog::eventFilter(objekt, udalost);
+    return klavesy_.udalost(objekt, udalost) || QDialog::eventFilter(objekt, udalost);
+}
+
+void TFExport::keyPressEvent(QKeyEvent* e)
+{
+    if (!ui::NechejEnterEsc(e))
+        QDialog::keyPressEvent(e);
 }
 
 void TFExport::showEvent(QShowEvent* e)

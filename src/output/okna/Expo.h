@@ -3,6 +3,8 @@
 // profile as a JPEG or a Windows bitmap. The picture is drawn on the preview window's image.
 #include <QDialog>
 
+#include "ui/Klavesy.h"
+
 class QFileDialog;
 class QLabel;
 class QPushButton;
@@ -30,9 +32,13 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Enter in a field saves; on a button it presses the button. Esc closes the dialog.
+    ui::KlavesyDialogu klavesy_;
+
     // The picture for the two fields drawn on the preview window's image.
     void KresliObrazek(int W, int H);
 };

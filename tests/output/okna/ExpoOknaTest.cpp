@@ -268,6 +268,54 @@ TEST_F(ExpoOkna, TheSavedFilesAreThePreviewedPictureInAnyLetterCaseOfTheExtensio
     EXPECT_TRUE(zpravy.shown.empty());
 }
 
+TEST_F(ExpoOkna, ANameTypedWithoutAnExtensionIsSavedAsABitmap)
+{
+    EXPECT_EQ(dialog->SaveDialog1->defaultSuffix(), QStringLiteral("Bmp"));
+    trasa();
+    otevri([&](QWidget*) {
+        kroky.pridej(vyber(slozka.file("profil")));
+        dialog->BOK->click();
+    });
+    EXPECT_FALSE(QFileInfo::exists(slozka.file("profil")));
+    EXPECT_EQ(testsupport::readBytes(slozka.file("profil.Bmp")), BmpBajty(obrazek(640, 200)));
+    EXPECT_TRUE(zpravy.shown.empty());
+}
+
+// Enter on the button that has the focus presses it, as in the program's other dialogs.
+TEST_F(ExpoOkna, EnterOnAFocusedButtonPressesIt)
+{
+    trasa();
+    const struct {
+        QPushButton* TFExport::*tlacitko;
+        Qt::Key klavesa;
+        std::vector<QString> okna; // shown after the dialog
+        bool zustavaOtevren;
+    } pripady[] = {
+        {&TFExport::BOK, Qt::Key_Return, {"QFileDialog"}, true},
+        {&TFExport::BNahled, Qt::Key_Enter, {"TFUkazka"}, true},
+        {&TFExport::BStorno, Qt::Key_Return, {}, false},
+    };
+    for (const auto& p : pripady) {
+        kroky.videno.clear();
+        QPushButton* b = dialog.get()->*p.tlacitko;
+        otevri([&](QWidget* w) {
+            // The save dialog of the case before may still count as the active window.
+            EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+            b->setFocus();
+            EXPECT_TRUE(b->hasFocus()) << b->text().toStdString();
+            if (!p.okna.empty())
+                kroky.pridej(zrus());
+            QTest::keyClick(b, p.klavesa);
+            EXPECT_EQ(dialog->isVisible(), p.zustavaOtevren) << b->text().toStdString();
+            dialog->reject();
+        });
+        std::vector<QString> okna{"TFExport"};
+        okna.insert(okna.end(), p.okna.begin(), p.okna.end());
+        EXPECT_EQ(kroky.videno, okna) << b->text().toStdString();
+    }
+    EXPECT_TRUE(zpravy.shown.empty());
+}
+
 TEST_F(ExpoOkna, NoToTheOverwriteQuestionAsksForTheFileAgainAndYesOverwrites)
 {
     trasa();
