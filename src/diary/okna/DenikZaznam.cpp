@@ -266,7 +266,11 @@ void TPoleData::focusInEvent(QFocusEvent* e)
     pise_ = false;
     poPlne_ = false;
     if (!drziText()) {
+        psany_.clear();
         QDateEdit::focusInEvent(e);
+        // Shift+Tab too comes to the day, as a date is typed from its start.
+        if (e->reason() == Qt::BacktabFocusReason)
+            setSelectedSection(sectionAt(0));
         return;
     }
     // Qt would show the last date again over the text the user is to mend.

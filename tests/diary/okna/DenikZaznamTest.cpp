@@ -475,34 +475,38 @@ TEST_F(DenikZaznam, ValuesAReloadWouldChangeAreRefused)
 // the date is refused and the ride keeps its own.
 TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
 {
+    enum Zacatek { Den, VseVybrano /* Ctrl+A first */, ZpetTabem /* Shift+Tab from the route */ };
     enum Konec { Ok, Enter, TabPakOk };
     const struct {
-        bool vseVybrano; // Ctrl+A first
+        Zacatek zacatek;
         const char* klavesy;
         Konec konec;
         const char* ulozeno; // nullptr: refused
     } pripady[] = {
-        {false, "23.5.2024", Ok, "23.5.2024"},
-        {false, "23.12.2024", Ok, "23.12.2024"},
-        {true, "23.7.2024", Ok, "23.7.2024"},
-        {false, "1.5.2024", Enter, "1.5.2024"},
-        {false, "01.05.2024", Ok, "1.5.2024"},
-        {false, "23052024", Ok, "23.5.2024"},
-        {true, "01052024", TabPakOk, "1.5.2024"},
-        {false, "4.6.2024", Ok, "4.6.2024"},
-        {false, "31.12.1999", TabPakOk, "31.12.1999"},
-        {false, "29.2.2024", Ok, "29.2.2024"},
-        {false, "1,10,2024", Ok, "1.10.2024"},
-        {false, "7.8.24", Enter, "7.8.2024"},        // a year of two digits in this century
-        {false, "1.1.0024", Ok, "1.1.0024"},         // four digits are the year as written
-        {false, "9", Ok, "9.7.2024"},                // the day alone keeps month and year
-        {false, "23.6\b5.2024", Ok, "23.5.2024"},    // backspace mends the month
-        {false, "31.2.2024", Ok, nullptr},
-        {false, "29.2.2023", Enter, nullptr},
-        {false, "31.4.2024", TabPakOk, nullptr},
-        {false, "32.1.2024", Ok, nullptr},
-        {false, "1.13.2024", Ok, nullptr},
-        {true, "00.00.0000", Ok, nullptr},
+        {Den, "23.5.2024", Ok, "23.5.2024"},
+        {Den, "23.12.2024", Ok, "23.12.2024"},
+        {VseVybrano, "23.7.2024", Ok, "23.7.2024"},
+        {Den, "1.5.2024", Enter, "1.5.2024"},
+        {Den, "01.05.2024", Ok, "1.5.2024"},
+        {Den, "23052024", Ok, "23.5.2024"},
+        {VseVybrano, "01052024", TabPakOk, "1.5.2024"},
+        {Den, "4.6.2024", Ok, "4.6.2024"},
+        {ZpetTabem, "28.2.2025", Enter, "28.2.2025"},
+        {Den, "31.12.1999", TabPakOk, "31.12.1999"},
+        {Den, "29.2.2024", Ok, "29.2.2024"},
+        {Den, "1,10,2024", Ok, "1.10.2024"},
+        {Den, "7.8.24", Enter, "7.8.2024"},        // a year of two digits in this century
+        {Den, "1.1.0024", Ok, "1.1.0024"},         // four digits are the year as written
+        {Den, "1.1.0001", Ok, "1.1.0001"},
+        {VseVybrano, "31129999", Ok, "31.12.9999"},
+        {Den, "9", Ok, "9.7.2024"},                // the day alone keeps month and year
+        {Den, "23.6\b5.2024", Ok, "23.5.2024"},    // backspace mends the month
+        {Den, "31.2.2024", Ok, nullptr},
+        {Den, "29.2.2023", Enter, nullptr},
+        {Den, "31.4.2024", TabPakOk, nullptr},
+        {Den, "32.1.2024", Ok, nullptr},
+        {Den, "1.13.2024", Ok, nullptr},
+        {VseVybrano, "00.00.0000", Ok, nullptr},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.klavesy);
@@ -516,8 +520,13 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
             QApplication::processEvents();
             ASSERT_TRUE(d.CDatum->hasFocus());
             EXPECT_EQ(d.CDatum->findChild<QLineEdit*>()->selectedText(), QStringLiteral("15"));
-            if (p.vseVybrano)
+            if (p.zacatek == VseVybrano)
                 QTest::keyClick(d.CDatum, Qt::Key_A, Qt::ControlModifier);
+            if (p.zacatek == ZpetTabem) {
+                d.CTrasa->setFocus();
+                QTest::keyClick(d.CTrasa, Qt::Key_Backtab);
+                ASSERT_TRUE(d.CDatum->hasFocus());
+            }
             for (const char* c = p.klavesy; *c; ++c) {
                 if (*c == '\b')
                     QTest::keyClick(d.CDatum, Qt::Key_Backspace);
@@ -546,9 +555,8 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
         } else {
             EXPECT_EQ(datum, QStringLiteral("15.7.2024"));
             ASSERT_EQ(skript.shown.size(), 1u);
-            EXPECT_TRUE(skript.shown[0].text.startsWith(QStringLiteral("Datum \"")));
-            EXPECT_TRUE(skript.shown[0].text.endsWith(
-                QStringLiteral("\" neexistuje.\rZadejte den, měsíc a rok, například 23.5.2024.")));
+            EXPECT_EQ(skript.shown[0].text, QStringLiteral("Datum \"") + QString::fromUtf8(p.klavesy)
+                                                + QStringLiteral("\" neexistuje.\rZadejte den, měsíc a rok, například 23.5.2024."));
         }
     }
 }
