@@ -247,9 +247,11 @@ void TPoleData::keyPressEvent(QKeyEvent* e)
     // Other characters mean nothing in a date.
     if (prosta && c.isPrint())
         return;
-    // Any other key (arrows, Ctrl+A, the calendar) works on the typed date.
-    if (drziText())
-        PrevezmiText();
+    // Any other key (arrows, Ctrl+A, the calendar) works on the typed date, the arrows in the
+    // part being typed.
+    const int cast = cast_;
+    if (drziText() && PrevezmiText())
+        setCurrentSectionIndex(cast);
     QDateEdit::keyPressEvent(e);
 }
 

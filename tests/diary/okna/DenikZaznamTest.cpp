@@ -501,6 +501,8 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
         {VseVybrano, "31129999", Ok, "31.12.9999"},
         {Den, "9", Ok, "9.7.2024"},                // the day alone keeps month and year
         {Den, "23.6\b5.2024", Ok, "23.5.2024"},    // backspace mends the month
+        {Den, "23.1\x1e", Ok, "23.2.2024"},         // the up arrow steps the part being typed
+        {Den, "23.5\x1e", Ok, "23.5.2025"},         // ... the year once the month is full
         {Den, "31.2.2024", Ok, nullptr},
         {Den, "29.2.2023", Enter, nullptr},
         {Den, "31.4.2024", TabPakOk, nullptr},
@@ -530,6 +532,8 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
             for (const char* c = p.klavesy; *c; ++c) {
                 if (*c == '\b')
                     QTest::keyClick(d.CDatum, Qt::Key_Backspace);
+                else if (*c == '\x1e')
+                    QTest::keyClick(d.CDatum, Qt::Key_Up);
                 else
                     QTest::keyClicks(d.CDatum, QString(QLatin1Char(*c)));
             }
