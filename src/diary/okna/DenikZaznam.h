@@ -23,17 +23,19 @@ class TOmezenaPolozka;
 class TPoznamka;
 class TProhlizecHtml;
 
-// The ride's date: the picker with its calendar, typed as dates are written. Digits fill the
-// parts of the date in turn; "." ends a part, and after a part that is full (two digits, or a
-// digit no other can follow) it is only the dot that follows it, so 23.5.2024, 1.5.2024,
-// 01.05.2024 and 23052024 all give the date typed. The typed text stays as typed until it is
-// taken as the date: on leaving the field, on another key, or by PrevezmiText. A text that
-// names no date is never turned into another date: it stays, and OK refuses it.
+// The ride's date: the picker with its calendar, typed as dates are written. Typing starts in
+// the part the cursor is in, or in the first when the whole field is selected; digits fill the
+// parts in turn, and "." (or ",", "/", "-", a blank) ends a part. A part is full after two
+// digits, or after one that no other can follow (4 as a day, 2 as a month); typing moves on by
+// itself then, and a "." typed next only confirms it. So 23.5.2024, 1.5.2024, 01.05.2024 and
+// 23052024 all give the date typed. The typed text is taken as the date on leaving the field,
+// on any other key, or by PrevezmiText; a text that names no date is never turned into
+// another date: it stays as typed, and OK refuses it.
 class TPoleData : public QDateEdit {
 public:
     explicit TPoleData(QWidget* parent = nullptr);
-    // Takes the text shown as the date, read as diary dates are read (a year of two digits is
-    // in the current century). False, the text kept, when it names no date.
+    // Takes the text shown as the date, read as diary dates are read (a year of one or two
+    // digits is in the current century). False, the text kept, when it names no date.
     bool PrevezmiText();
 
     QValidator::State validate(QString& input, int& pos) const override;
@@ -61,7 +63,7 @@ private:
     bool napsana_[3] = {false, false, false}; // typed into since typing began
     int cast_ = 0;      // the part being typed
     bool poPlne_ = false; // the last digit filled its part: a "." now only confirms it
-    bool pise_ = false;
+    bool pise_ = false; // typing is under way; a click or leaving the field ends it
     QString psany_;     // the text typing last showed
 };
 

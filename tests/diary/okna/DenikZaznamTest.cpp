@@ -451,6 +451,13 @@ TEST_F(DenikZaznam, ValuesAReloadWouldChangeAreRefused)
          "Průměrka obsahuje znak \"→\", který soubor deníku neumí uložit."},
         {[](TFDenik& d) { d.Pozn->setText(QStringLiteral("první\ndruhý")); },
          [](TFDenik& d) -> QWidget* { return d.Pozn; }, "Poznámka nesmí obsahovat tabulátor ani konec řádku."},
+        // A region folder of a name the diary file cannot hold.
+        {[](TFDenik& d) {
+             d.COblast->addItem(QStringLiteral("Мост"));
+             d.COblast->setCurrentIndex(d.COblast->count() - 1);
+         },
+         [](TFDenik& d) -> QWidget* { return d.COblast; },
+         "Oblast obsahuje znak \"М\", který soubor deníku neumí uložit."},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.zprava);
