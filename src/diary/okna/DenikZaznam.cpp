@@ -84,6 +84,12 @@ bool oddelovac(QChar c)
     return c == kTecka || c == QLatin1Char(',') || c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char(' ');
 }
 
+// Only a switch to another window or to the calendar: typing goes on when the field is back.
+bool jenOdbehnuti(const QFocusEvent* e)
+{
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
 } // namespace
 
 // ---- the date field ----
@@ -96,6 +102,8 @@ TPoleData::TPoleData(QWidget* parent) : QDateEdit(parent)
     const char vychozi[] = {'d', 'M', 'y'};
     for (int i = 0; i < 3; ++i)
         druh_[i] = format.size() == 3 && !format[i].isEmpty() ? format[i][0] : QLatin1Char(vychozi[i]);
+    // A click into the text reaches the editor, not the picker.
+    lineEdit()->installEventFilter(this);
 }
 
 bool TPoleData::drziText() const { return !psany_.isEmpty() && lineEdit()->text() == psany_; }
@@ -247,24 +255,75 @@ void TPoleData::keyPressEvent(QKeyEvent* e)
     // Other characters mean nothing in a date.
     if (prosta && c.isPrint())
         return;
-    // Any other key (arrows, Ctrl+A, the calendar) works on the typed date, the arrows in the
-    // part being typed.
-    const int cast = cast_;
-    if (drziText() && PrevezmiText())
-        setCurrentSectionIndex(cast);
+    if (drziText()) {
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            // Within the typed text, as a click.
+            pise_ = false;
+            poPlne_ = false;
+            const QSignalBlocker ticho(lineEdit());
+            static_cast<QObject*>(lineEdit())->event(e);
+            return;
+        }
+        default: {
+            // Any other key (the arrows up and down, Ctrl+A, the calendar) works on the typed
+            // date, the arrows in the part being typed; with no date there is nothing to step.
+            const int cast = cast_;
+            if (PrevezmiText())
+                setCurrentSectionIndex(cast);
+            else if (ui::jeNavigacniKlavesa(e->key()))
+                return;
+        }
+        }
+    }
     QDateEdit::keyPressEvent(e);
+}
+
+bool TPoleData::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    const auto typ = udalost->type();
+    if (objekt == lineEdit() && (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick)) {
+        // Typing goes on where the click puts the cursor, in the typed text: Qt would read
+        // that text its own way as the cursor enters another part.
+        pise_ = false;
+        poPlne_ = false;
+        const auto* m = static_cast<const QMouseEvent*>(udalost);
+        if (drziText() && m->button() == Qt::LeftButton) {
+            const QSignalBlocker ticho(lineEdit());
+            lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(m->position().toPoint()));
+            return true;
+        }
+    }
+    return QDateEdit::eventFilter(objekt, udalost);
 }
 
 void TPoleData::mousePressEvent(QMouseEvent* e)
 {
-    // Typing goes on where the click puts the cursor.
     pise_ = false;
     poPlne_ = false;
     QDateEdit::mousePressEvent(e);
 }
 
+void TPoleData::predejFokus(QFocusEvent* e)
+{
+    // The editor and the widget hear of the focus, but Qt's picker, which would show its last
+    // date again over the typed text, does not.
+    static_cast<QObject*>(lineEdit())->event(e);
+    if (e->gotFocus())
+        QWidget::focusInEvent(e);
+    else
+        QWidget::focusOutEvent(e);
+}
+
 void TPoleData::focusInEvent(QFocusEvent* e)
 {
+    if (drziText() && jenOdbehnuti(e)) {
+        predejFokus(e);
+        return;
+    }
     pise_ = false;
     poPlne_ = false;
     if (!drziText()) {
@@ -275,22 +334,24 @@ void TPoleData::focusInEvent(QFocusEvent* e)
             setSelectedSection(sectionAt(0));
         return;
     }
-    // Qt would show the last date again over the text the user is to mend.
-    static_cast<QObject*>(lineEdit())->event(e);
-    QWidget::focusInEvent(e);
+    // The text the user is to mend.
+    predejFokus(e);
     lineEdit()->selectAll();
 }
 
 void TPoleData::focusOutEvent(QFocusEvent* e)
 {
+    if (drziText() && jenOdbehnuti(e)) {
+        predejFokus(e);
+        return;
+    }
     pise_ = false;
     if (!drziText() || PrevezmiText()) {
         QDateEdit::focusOutEvent(e);
         return;
     }
     // No date: the text stays as typed rather than the last date coming back unseen.
-    static_cast<QObject*>(lineEdit())->event(e);
-    QWidget::focusOutEvent(e);
+    predejFokus(e);
     emit editingFinished();
 }
 

@@ -42,6 +42,7 @@ public:
     void fixup(QString& input) const override;
 
 protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -57,6 +58,7 @@ private:
     void smaz();
     void zobraz();
     bool plnaCast(int i) const;
+    void predejFokus(QFocusEvent* e);
 
     QChar druh_[3];     // 'd', 'M' or 'y' of each part, in the order of the date format
     QString casti_[3];  // the parts as shown

@@ -510,7 +510,11 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
         {Den, "23.6\b5.2024", Ok, "23.5.2024"},    // backspace mends the month
         {Den, "23.1\x1e", Ok, "23.2.2024"},         // the up arrow steps the part being typed
         {Den, "23.5\x1e", Ok, "23.5.2025"},         // ... the year once the month is full
+        {Den, "23\x1f" "2025", Ok, "23.7.2025"},     // a click at the end types the year
+        {Den, "23.5.2\x1d" "024", Ok, "23.5.2024"}, // another window meanwhile
         {Den, "31.2.2024", Ok, nullptr},
+        {Den, "31.2.2024\x1c\x1e", Ok, nullptr},      // neither moving nor stepping makes it another
+        {Den, "31.2.2024\x1f", TabPakOk, nullptr},
         {Den, "29.2.2023", Enter, nullptr},
         {Den, "31.4.2024", TabPakOk, nullptr},
         {Den, "32.1.2024", Ok, nullptr},
@@ -519,6 +523,9 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.klavesy);
+        // What the keys type, without those that only move or step.
+        QString napsano = QString::fromUtf8(p.klavesy);
+        napsano.removeIf([](QChar c) { return c.unicode() < 32; });
         testsupport::writeBytes(slozka.file("Denik.dat"),
                                 lines({"[Zaklad]", "Pocet=1", "[1]", "Datum=15.7.2024", "Trasa=Okruh"}));
         NactiDenik();
@@ -541,7 +548,17 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
                     QTest::keyClick(d.CDatum, Qt::Key_Backspace);
                 else if (*c == '\x1e')
                     QTest::keyClick(d.CDatum, Qt::Key_Up);
-                else
+                else if (*c == '\x1c')
+                    QTest::keyClick(d.CDatum, Qt::Key_Left);
+                else if (*c == '\x1f') {
+                    auto* e = d.CDatum->findChild<QLineEdit*>();
+                    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 2, e->height() / 2));
+                } else if (*c == '\x1d') {
+                    for (const QEvent::Type t : {QEvent::FocusOut, QEvent::FocusIn}) {
+                        QFocusEvent f(t, Qt::ActiveWindowFocusReason);
+                        QApplication::sendEvent(d.CDatum, &f);
+                    }
+                } else
                     QTest::keyClicks(d.CDatum, QString(QLatin1Char(*c)));
             }
             if (p.konec == TabPakOk) {
@@ -556,7 +573,7 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
             if (!p.ulozeno) {
                 // The text stays as typed for the user to mend, in the field at fault.
                 EXPECT_TRUE(d.CDatum->hasFocus());
-                EXPECT_EQ(d.CDatum->text(), QString::fromUtf8(p.klavesy));
+                EXPECT_EQ(d.CDatum->text(), napsano);
             }
         });
         const QString datum = radky().at(0).at(DenikDatum);
@@ -566,7 +583,7 @@ TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
         } else {
             EXPECT_EQ(datum, QStringLiteral("15.7.2024"));
             ASSERT_EQ(skript.shown.size(), 1u);
-            EXPECT_EQ(skript.shown[0].text, QStringLiteral("Datum \"") + QString::fromUtf8(p.klavesy)
+            EXPECT_EQ(skript.shown[0].text, QStringLiteral("Datum \"") + napsano
                                                 + QStringLiteral("\" neexistuje.\rZadejte den, měsíc a rok, například 23.5.2024."));
         }
     }
