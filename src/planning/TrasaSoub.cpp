@@ -11,6 +11,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "platform/IniValue.h"
 
 using platform::IniStore;
 
@@ -195,24 +196,11 @@ bool OdstranTrasuZeSouboru(const QString& nazev)
 }
 
 namespace {
-// A value that the file gives back as written: at most `delka` characters, one line, no blank
-// at its end, every character in code page 1250. Empty when it holds, else the sentence.
+// What the route file gives back as written; a route's name and description also end with no
+// blank.
 QString chybaHodnoty(const QString& text, qsizetype delka, const QString& co)
 {
-    if (text.size() > delka)
-        return co + QStringLiteral(" může mít nejvýše ") + QString::number(delka) + QStringLiteral(" znaků.");
-    for (const QChar c : text)
-        if (c.unicode() < 32)
-            return co + QStringLiteral(" nesmí obsahovat tabulátor ani konec řádku.");
-    if (!text.isEmpty() && text.back().isSpace())
-        return co + QStringLiteral(" nesmí končit mezerou.");
-    // A character the code page lacks would come back as "?".
-    if (platform::fromCp1250(platform::toCp1250(text)) != text) {
-        for (const QChar c : text)
-            if (platform::fromCp1250(platform::toCp1250(QString(c))) != QString(c))
-                return co + QStringLiteral(" obsahuje znak \"") + c + QStringLiteral("\", který soubor tras neumí uložit.");
-    }
-    return QString();
+    return platform::ChybaHodnotyIni(text, delka, co, QStringLiteral("soubor tras"), platform::MezeraNaKonci::Odmitnuta);
 }
 } // namespace
 

@@ -360,12 +360,233 @@ TEST_F(DenikZaznam, HostileRouteFilesAndLongValues)
         d.EDelka->setText(dlouhy);
         d.EAvs->setText(dlouhy);
         d.EText->setText(dlouhy);
+        // Refused, not cut: the first field too long is named, and the dialog stays open.
         QTest::mouseClick(d.BOK, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
     });
-    ASSERT_EQ(radky().size(), 1u);
-    for (int k : {DenikTrasa, DenikDelka, DenikAVS, DenikText})
-        EXPECT_EQ(radky()[0].at(k), dlouhy.left(255)) << k;
-    EXPECT_EQ(radky()[0].at(DenikOblast), QStringLiteral("Jizerky"));
+    ASSERT_EQ(skript.shown.size(), 1u);
+    EXPECT_EQ(skript.shown[0].text, QStringLiteral("Název trasy může mít nejvýše 249 znaků."));
+    EXPECT_EQ(okno->ListDenik->rowCount(), 0);
+}
+
+// Each typed field at the longest value the diary file gives back, in letters of its code page
+// and with blanks at both ends: the row made is the row that saving and reloading give back.
+TEST_F(DenikZaznam, EachFieldAtItsLimitSurvivesSaveAndReload)
+{
+    const auto hodnota = [](qsizetype delka) {
+        QString t = QStringLiteral(" Žluťoučký kůň úpěl ďábelské ódy € ");
+        while (t.size() < delka)
+            t += t;
+        t = t.left(delka - 1) + QLatin1Char(' ');
+        return t;
+    };
+    const struct {
+        const char* pole;
+        std::function<void(TFDenik&, const QString&)> vypln;
+        int sloupec;
+        qsizetype delka; // 255 less the key and "="
+    } pripady[] = {
+        {"Trasa", [](TFDenik& d, const QString& t) { d.CTrasa->setEditText(t); }, DenikTrasa, 249},
+        {"Delka", [](TFDenik& d, const QString& t) { d.EDelka->setText(t); }, DenikDelka, 249},
+        {"AVS", [](TFDenik& d, const QString& t) { d.EAvs->setText(t); }, DenikAVS, 251},
+        // The memo takes no more typing than the file holds.
+        {"Pozn", [](TFDenik& d, const QString& t) {
+             d.Pozn->setFocus();
+             d.Pozn->setText(t);
+             d.Pozn->moveCursor(QTextCursor::End);
+             QTest::keyClicks(d.Pozn, QStringLiteral("navic"));
+         }, DenikPozn, 250},
+        {"Text", [](TFDenik& d, const QString& t) { d.EText->setText(t); }, DenikText, 250},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pole);
+        const bool videno = vDialogu([] { PridejDoDeniku(QStringLiteral("Okruh")); }, [&](TFDenik& d) {
+            p.vypln(d, hodnota(p.delka));
+            QTest::mouseClick(d.BOK, Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_TRUE(videno);
+    }
+    // The rows share their date, so their order is not theirs to keep.
+    ASSERT_EQ(radky().size(), std::size(pripady));
+    for (const auto& p : pripady) {
+        const auto r = radky();
+        EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const QStringList& s) { return s.at(p.sloupec) == hodnota(p.delka); }))
+            << p.pole;
+    }
+    const auto pred = radky();
+    okno->MUlozDenik->trigger();
+    NactiDenik();
+    EXPECT_EQ(radky(), pred);
+    EXPECT_TRUE(skript.shown.empty());
+}
+
+// What a reload would cut or turn into "?" is refused with the reason, the dialog staying open
+// on the field at fault and no row made.
+TEST_F(DenikZaznam, ValuesAReloadWouldChangeAreRefused)
+{
+    const struct {
+        std::function<void(TFDenik&)> vypln;
+        std::function<QWidget*(TFDenik&)> pole;
+        const char* zprava;
+    } pripady[] = {
+        {[](TFDenik& d) { d.CTrasa->setEditText(QString(250, QLatin1Char('t'))); },
+         [](TFDenik& d) -> QWidget* { return d.CTrasa; }, "Název trasy může mít nejvýše 249 znaků."},
+        {[](TFDenik& d) { d.EDelka->setText(QString(250, QLatin1Char('1'))); },
+         [](TFDenik& d) -> QWidget* { return d.EDelka; }, "Vzdálenost může mít nejvýše 249 znaků."},
+        {[](TFDenik& d) { d.EAvs->setText(QString(252, QLatin1Char('2'))); },
+         [](TFDenik& d) -> QWidget* { return d.EAvs; }, "Průměrka může mít nejvýše 251 znaků."},
+        {[](TFDenik& d) { d.Pozn->setText(QString(251, QLatin1Char('p'))); },
+         [](TFDenik& d) -> QWidget* { return d.Pozn; }, "Poznámka může mít nejvýše 250 znaků."},
+        {[](TFDenik& d) { d.EText->setText(QString(251, QLatin1Char('x'))); },
+         [](TFDenik& d) -> QWidget* { return d.EText; }, "Název textového souboru může mít nejvýše 250 znaků."},
+        {[](TFDenik& d) { d.CTrasa->setEditText(QStringLiteral("Москва")); },
+         [](TFDenik& d) -> QWidget* { return d.CTrasa; },
+         "Název trasy obsahuje znak \"М\", který soubor deníku neumí uložit."},
+        {[](TFDenik& d) { d.Pozn->setText(QStringLiteral("krásně 😀")); },
+         [](TFDenik& d) -> QWidget* { return d.Pozn; },
+         "Poznámka obsahuje znak \"😀\", který soubor deníku neumí uložit."},
+        {[](TFDenik& d) { d.EAvs->setText(QStringLiteral("25 → 30")); },
+         [](TFDenik& d) -> QWidget* { return d.EAvs; },
+         "Průměrka obsahuje znak \"→\", který soubor deníku neumí uložit."},
+        {[](TFDenik& d) { d.Pozn->setText(QStringLiteral("první\ndruhý")); },
+         [](TFDenik& d) -> QWidget* { return d.Pozn; }, "Poznámka nesmí obsahovat tabulátor ani konec řádku."},
+        // A region folder of a name the diary file cannot hold.
+        {[](TFDenik& d) {
+             d.COblast->addItem(QStringLiteral("Мост"));
+             d.COblast->setCurrentIndex(d.COblast->count() - 1);
+         },
+         [](TFDenik& d) -> QWidget* { return d.COblast; },
+         "Oblast obsahuje znak \"М\", který soubor deníku neumí uložit."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zprava);
+        skript.shown.clear();
+        vDialogu([] { PridejDoDeniku(QStringLiteral("Okruh")); }, [&](TFDenik& d) {
+            d.activateWindow();
+            QApplication::processEvents();
+            p.vypln(d);
+            QTest::mouseClick(d.BOK, Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_TRUE(p.pole(d)->hasFocus());
+        });
+        ASSERT_EQ(skript.shown.size(), 1u);
+        EXPECT_EQ(skript.shown[0].text, QString::fromUtf8(p.zprava));
+    }
+    EXPECT_EQ(okno->ListDenik->rowCount(), 0);
+    EXPECT_FALSE(okno->MUlozDenik->isEnabled());
+}
+
+// Key sequences typed into the date as the dialog opens on a ride of 15.7.2024, the day
+// selected, and how the dialog is left; each with the date the row then holds, or none when
+// the date is refused and the ride keeps its own.
+TEST_F(DenikZaznam, DatesTypedTheNaturalWayAreStoredAsTyped)
+{
+    enum Zacatek { Den, VseVybrano /* Ctrl+A first */, ZpetTabem /* Shift+Tab from the route */ };
+    enum Konec { Ok, Enter, TabPakOk };
+    const struct {
+        Zacatek zacatek;
+        const char* klavesy;
+        Konec konec;
+        const char* ulozeno; // nullptr: refused
+    } pripady[] = {
+        {Den, "23.5.2024", Ok, "23.5.2024"},
+        {Den, "23.12.2024", Ok, "23.12.2024"},
+        {VseVybrano, "23.7.2024", Ok, "23.7.2024"},
+        {Den, "1.5.2024", Enter, "1.5.2024"},
+        {Den, "01.05.2024", Ok, "1.5.2024"},
+        {Den, "23052024", Ok, "23.5.2024"},
+        {VseVybrano, "01052024", TabPakOk, "1.5.2024"},
+        {Den, "4.6.2024", Ok, "4.6.2024"},
+        {ZpetTabem, "28.2.2025", Enter, "28.2.2025"},
+        {Den, "31.12.1999", TabPakOk, "31.12.1999"},
+        {Den, "29.2.2024", Ok, "29.2.2024"},
+        {Den, "1,10,2024", Ok, "1.10.2024"},
+        {Den, "7.8.24", Enter, "7.8.2024"},        // a year of two digits in this century
+        {Den, "1.1.0024", Ok, "1.1.0024"},         // four digits are the year as written
+        {Den, "1.1.0001", Ok, "1.1.0001"},
+        {VseVybrano, "31129999", Ok, "31.12.9999"},
+        {Den, "9", Ok, "9.7.2024"},                // the day alone keeps month and year
+        {Den, "23.6\b5.2024", Ok, "23.5.2024"},    // backspace mends the month
+        {Den, "23.1\x1e", Ok, "23.2.2024"},         // the up arrow steps the part being typed
+        {Den, "23.5\x1e", Ok, "23.5.2025"},         // ... the year once the month is full
+        {Den, "23\x1f" "2025", Ok, "23.7.2025"},     // a click at the end types the year
+        {Den, "23.5.2\x1d" "024", Ok, "23.5.2024"}, // another window meanwhile
+        {Den, "31.2.2024", Ok, nullptr},
+        {Den, "31.2.2024\x1c\x1e", Ok, nullptr},      // neither moving nor stepping makes it another
+        {Den, "31.2.2024\x1f", TabPakOk, nullptr},
+        {Den, "29.2.2023", Enter, nullptr},
+        {Den, "31.4.2024", TabPakOk, nullptr},
+        {Den, "32.1.2024", Ok, nullptr},
+        {Den, "1.13.2024", Ok, nullptr},
+        {VseVybrano, "00.00.0000", Ok, nullptr},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.klavesy);
+        // What the keys type, without those that only move or step.
+        QString napsano = QString::fromUtf8(p.klavesy);
+        napsano.removeIf([](QChar c) { return c.unicode() < 32; });
+        testsupport::writeBytes(slozka.file("Denik.dat"),
+                                lines({"[Zaklad]", "Pocet=1", "[1]", "Datum=15.7.2024", "Trasa=Okruh"}));
+        NactiDenik();
+        okno->ListDenik->selectRow(0);
+        skript.shown.clear();
+        vDialogu([] { OpravZaznamDeniku(); }, [&](TFDenik& d) {
+            d.activateWindow();
+            QApplication::processEvents();
+            ASSERT_TRUE(d.CDatum->hasFocus());
+            EXPECT_EQ(d.CDatum->findChild<QLineEdit*>()->selectedText(), QStringLiteral("15"));
+            if (p.zacatek == VseVybrano)
+                QTest::keyClick(d.CDatum, Qt::Key_A, Qt::ControlModifier);
+            if (p.zacatek == ZpetTabem) {
+                d.CTrasa->setFocus();
+                QTest::keyClick(d.CTrasa, Qt::Key_Backtab);
+                ASSERT_TRUE(d.CDatum->hasFocus());
+            }
+            for (const char* c = p.klavesy; *c; ++c) {
+                if (*c == '\b')
+                    QTest::keyClick(d.CDatum, Qt::Key_Backspace);
+                else if (*c == '\x1e')
+                    QTest::keyClick(d.CDatum, Qt::Key_Up);
+                else if (*c == '\x1c')
+                    QTest::keyClick(d.CDatum, Qt::Key_Left);
+                else if (*c == '\x1f') {
+                    auto* e = d.CDatum->findChild<QLineEdit*>();
+                    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 2, e->height() / 2));
+                } else if (*c == '\x1d') {
+                    for (const QEvent::Type t : {QEvent::FocusOut, QEvent::FocusIn}) {
+                        QFocusEvent f(t, Qt::ActiveWindowFocusReason);
+                        QApplication::sendEvent(d.CDatum, &f);
+                    }
+                } else
+                    QTest::keyClicks(d.CDatum, QString(QLatin1Char(*c)));
+            }
+            if (p.konec == TabPakOk) {
+                QTest::keyClick(d.CDatum, Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), d.CTrasa);
+            }
+            if (p.konec == Enter)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::mouseClick(d.BOK, Qt::LeftButton);
+            EXPECT_EQ(d.isVisible(), p.ulozeno == nullptr);
+            if (!p.ulozeno) {
+                // The text stays as typed for the user to mend, in the field at fault.
+                EXPECT_TRUE(d.CDatum->hasFocus());
+                EXPECT_EQ(d.CDatum->text(), napsano);
+            }
+        });
+        const QString datum = radky().at(0).at(DenikDatum);
+        if (p.ulozeno) {
+            EXPECT_EQ(datum, QString::fromUtf8(p.ulozeno));
+            EXPECT_TRUE(skript.shown.empty());
+        } else {
+            EXPECT_EQ(datum, QStringLiteral("15.7.2024"));
+            ASSERT_EQ(skript.shown.size(), 1u);
+            EXPECT_EQ(skript.shown[0].text, QStringLiteral("Datum \"") + napsano
+                                                + QStringLiteral("\" neexistuje.\rZadejte den, měsíc a rok, například 23.5.2024."));
+        }
+    }
 }
 
 } // namespace
