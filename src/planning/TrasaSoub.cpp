@@ -206,13 +206,12 @@ QString chybaHodnoty(const QString& text, qsizetype delka, const QString& co)
 
 QString ChybaJmenaTrasy(const QString& nazev)
 {
-    // "Nazev=" takes 6 of the line's 255 characters.
-    return chybaHodnoty(nazev, 255 - 6, QStringLiteral("Jméno trasy"));
+    return chybaHodnoty(nazev, platform::DelkaHodnotyIni(kNazev), QStringLiteral("Jméno trasy"));
 }
 
 QString ChybaPopisuTrasy(const QString& popis)
 {
-    return chybaHodnoty(popis, 255 - 5, QStringLiteral("Popis trasy"));
+    return chybaHodnoty(popis, platform::DelkaHodnotyIni(kPozn), QStringLiteral("Popis trasy"));
 }
 
 bool PrejmenujTrasuVSouboru(const QString& stary, const QString& novy)

@@ -13,10 +13,11 @@
 #include "Error.h"
 #include "FileIO.h"
 #include "Files.h"
+#include "IniValue.h"
 
 namespace platform {
 namespace {
-constexpr qsizetype kMaxLine = 255;
+constexpr qsizetype kMaxLine = DelkaRadkuIni;
 // Up to this many keys a section is searched key by key; a larger one gets a table.
 constexpr std::uint32_t kScanLimit = 8;
 constexpr std::uint64_t kEmptyCell = ~std::uint64_t(0);
