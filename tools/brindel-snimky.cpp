@@ -3,17 +3,18 @@
 // connected-place and the shape dialogs, the route dialog in its three modes over the shipped
 // Beskydy routes with a name edited in place, the route menu, the settings dialog's pages,
 // the About box, the help and the legend's two pages, the diary tab with a season of rides,
-// the diary entry dialog adding and editing a ride with its text in each viewer, the diary
-// statistics' two pages, and the Beskydy map with a shipped route: fitted to the route,
-// zoomed in to where names and elevations show, with the popup over a crossing, and printed
-// (mapa-tisk.pdf; pdftoppm -png turns it into a picture). BRINDEL_SNIMKY names the folder
-// they are written to:
+// the diary entry dialog adding and editing a ride with its text in each viewer and its date's
+// calendar, the diary statistics' two pages, and the Beskydy map with a shipped route: fitted
+// to the route, zoomed in to where names and elevations show, with the popup over a crossing,
+// and printed (mapa-tisk.pdf; pdftoppm -png turns it into a picture). BRINDEL_SNIMKY names the
+// folder they are written to:
 //
 //     BRINDEL_SNIMKY=/tmp/snimky build-test/brindel-snimky
 //
 // The windows run on the offscreen platform unless QT_QPA_PLATFORM says otherwise, with
 // settings of their own, so the user's settings stay as they are.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -53,6 +54,7 @@
 #include "platform/okna/ImageBox.h"
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/SpinEdit.h"
+#include "ui/Aplikace.h"
 #include "ui/Faq.h"
 #include "ui/Nastaveni.h"
 #include "ui/NovaHrana.h"
@@ -345,6 +347,10 @@ void denik(Tform1& okno)
     d->NastavText(QString());
     d->show();
     uloz(*d, QStringLiteral("denik-pridat.png"));
+    // The date's calendar, which names months and days in the program's language.
+    QCalendarWidget* kalendar = d->CDatum->calendarWidget();
+    kalendar->resize(kalendar->sizeHint());
+    uloz(*kalendar, QStringLiteral("denik-kalendar.png"));
     d->hide();
 
     d->setWindowTitle(QStringLiteral("Oprava záznamu v deníku"));
@@ -485,6 +491,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", nastaveni.path().toLocal8Bit());
 
     QApplication app(argc, argv);
+    const PrekladQt preklad;
     platform::InstalujMessageBox();
     platform::installFontSubstitutes();
 
