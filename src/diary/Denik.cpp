@@ -229,6 +229,7 @@ NactenyDenik CtiDenik(const platform::IniStore& ini, int klic)
     }
     if (!vysledek.Chyba.isEmpty() || qint64(vysledek.Radky.size()) < pocet)
         vysledek.Cely = false;
+    vysledek.ZkraceneRadky = ini.linesCut();
     return vysledek;
 }
 

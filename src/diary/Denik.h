@@ -62,6 +62,9 @@ struct NactenyDenik {
     // The count of rides as the file gives it, in decimal, also beyond the integer range;
     // empty when the file gives no whole number of rides.
     QString PocetVSouboru;
+    // A line of the file was longer than the reader keeps, so a value lost its end: the file
+    // must not be written over unasked either.
+    bool ZkraceneRadky = false;
 };
 
 // Rides that a count may name beyond the entry sections of the file: those read as empty

@@ -386,8 +386,10 @@ void IniStore::parse(const QByteArray& bytes)
         const char* line = data + pos;
         qsizetype len = end - pos;
         pos = end + (end + 1 < n && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
-        if (len > kMaxLine)
+        if (len > kMaxLine) {
             len = kMaxLine;
+            linesCut_ = true;
+        }
         if (len == 1 && line[0] == '\x1a')
             continue;
         qsizetype from = 0, to = len;

@@ -40,6 +40,9 @@ public:
 
     const QString& path() const { return path_; }
     bool changed() const { return changed_; }
+    // Whether a line of the file was longer than a line may be and lost its end when read: a
+    // save would then write the file back shorter than it was.
+    bool linesCut() const { return linesCut_; }
 
     QString readString(const QString& section, const QString& key, const QString& def) const;
     // A value that is not a whole number gives the default.
@@ -126,6 +129,7 @@ private:
     std::size_t deadEntries_ = 0; // erased keys and the entries of erased sections
     bool changed_ = false;
     bool saveFailed_ = false; // the last save failed, and nothing changed since
+    bool linesCut_ = false;
 };
 
 } // namespace platform

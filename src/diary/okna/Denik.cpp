@@ -20,6 +20,7 @@
 #include "planning/Trasa.h"
 #include "planning/okna/TrasaSoub.h"
 #include "platform/Error.h"
+#include "platform/IniValue.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/Messages.h"
@@ -76,15 +77,20 @@ void prepniNaDenik()
     form1->PrepniZalozku(form1->LDenik);
 }
 
-// Whether the rows hold every ride of the diary file, and the count the file gives when they
-// do not. A diary not read whole is written over only when the user says so.
+// Whether the rows hold every ride of the diary file as the file holds it, the count the file
+// gives when they do not hold every ride, and whether lines too long for the reader lost their
+// ends. A diary not read whole is written over only when the user says so.
 bool nactenCely = true;
+bool vsechnyZaznamy = true;
+bool zkraceneRadky = false;
 QString pocetVSouboru;
 
-void nastavCely(bool cely, const QString& pocet = QString())
+void nastavCely(bool vsechny, const QString& pocet = QString(), bool zkracene = false)
 {
-    nactenCely = cely;
-    pocetVSouboru = cely ? QString() : pocet;
+    vsechnyZaznamy = vsechny;
+    zkraceneRadky = zkracene;
+    nactenCely = vsechny && !zkracene;
+    pocetVSouboru = vsechny ? QString() : pocet;
 }
 
 // Why the diary file was not read whole, as far as the file tells it; a load that read it
@@ -100,10 +106,21 @@ QString popisNeuplneho(bool poNacteni)
         text += QStringLiteral(": uvádí ") + pocetVSouboru + QLatin1Char(' ') +
                 platform::czechPlural(ok ? n : 5, QStringLiteral("záznam"), QStringLiteral("záznamy"),
                                       QStringLiteral("záznamů"));
-    } else if (poNacteni) {
+    } else if (poNacteni && !vsechnyZaznamy) {
         text += QStringLiteral(": neuvádí platný počet záznamů");
     }
-    return text + QLatin1Char('.');
+    text += QLatin1Char('.');
+    if (zkraceneRadky)
+        text += QStringLiteral(" Některé jeho řádky jsou delší než %1 znaků a byly načteny zkrácené.")
+                    .arg(platform::DelkaRadkuIni);
+    return text;
+}
+
+// What writing over a file not read whole would lose.
+QString ztrataPrepsanim()
+{
+    return vsechnyZaznamy ? QStringLiteral("Konce zkrácených řádků budou ze souboru ztraceny.")
+                          : QStringLiteral("Záznamy, které nebyly načteny, budou ze souboru ztraceny.");
 }
 
 // The rows of the list in display order.
@@ -175,12 +192,14 @@ void NactiDenik()
     for (const RadekDeniku& r : denik.Radky)
         zarovnej(s->addRow(r.Klic, r.Sloupce));
     s->endUpdate();
-    nastavCely(denik.Cely, denik.PocetVSouboru);
+    nastavCely(denik.Cely, denik.PocetVSouboru, denik.ZkraceneRadky);
     if (!denik.Chyba.isEmpty())
         throw platform::BrindelError(denik.Chyba);
     if (!denik.Cely)
         throw platform::BrindelError(popisNeuplneho(true) +
                                      QStringLiteral(" Počet načtených záznamů: %1.").arg(s->rowCount()));
+    if (denik.ZkraceneRadky)
+        throw platform::BrindelError(popisNeuplneho(true));
 }
 
 bool DenikNactenCely() { return nactenCely; }
@@ -195,8 +214,8 @@ bool UlozDenikSeSvolenim()
 {
     if (!nactenCely &&
         platform::DotazAnoNe(popisNeuplneho(false) +
-                             QStringLiteral("\r\rPřejete si jej přesto přepsat? Záznamy, které nebyly načteny, "
-                                            "budou ze souboru ztraceny.")) != platform::MsgResult::Yes)
+                             QStringLiteral("\r\rPřejete si jej přesto přepsat? ") + ztrataPrepsanim()) !=
+            platform::MsgResult::Yes)
         return false;
     zapisRadky();
     return true;

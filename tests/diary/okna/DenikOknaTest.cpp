@@ -390,6 +390,12 @@ QByteArray jizdy(int pocet, const char* zaklad, int spatna = 0)
     return b;
 }
 
+// Three rides, the second with a note that an editor made longer than the reader keeps.
+QByteArray dlouhaPoznamka()
+{
+    return jizdy(3, "3").replace("Pozn=č. 2", "Pozn=" + QByteArray(300, 'x'));
+}
+
 // The diary as the region change finds it: the rows of a file that was loaded, saved without
 // a question on the way to the user region.
 class DenikZmenaOblasti : public DenikOkna {
@@ -448,6 +454,7 @@ TEST_F(DenikZmenaOblasti, EveryRideOfTheFileSurvivesTheSwitch)
         {"count beyond the integer range", jizdy(3, "99999999999"), true},
         {"huge section number", obri, true},
         {"highest section number", "[Zaklad]\r\nPocet=2147483647\r\n[2147483647]\r\nTrasa=t\r\n", true},
+        {"a note longer than a line may be", dlouhaPoznamka(), true},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -491,6 +498,9 @@ TEST_F(DenikZmenaOblasti, TheLoadSaysWhyTheDiaryIsNotWhole)
         {"[Zaklad]\r\nPocet=abc\r\n[1]\r\nTrasa=t\r\n", DenikDatum,
          "Soubor deníku \"Denik.dat\" nebyl načten celý: neuvádí platný počet záznamů. Počet načtených záznamů: 0."},
         {jizdy(6, "6", 3), DenikDatum, "'40.1.2005' není platné datum."},
+        {dlouhaPoznamka(), DenikDatum,
+         "Soubor deníku \"Denik.dat\" nebyl načten celý. Některé jeho řádky jsou delší než 255 znaků a byly načteny "
+         "zkrácené."},
         {"[Zaklad]\r\nPocet=1\r\n", DenikDatum, "Jízda v deníku nemá datum."},
     };
     for (const auto& p : pripady) {
@@ -543,6 +553,31 @@ TEST_F(DenikZmenaOblasti, SaveAsksBeforeWritingOverAFileNotReadWhole)
     zmenOblast();
     EXPECT_TRUE(skript.shown.empty());
     EXPECT_EQ(CtiDenik(platform::IniStore(denik()), DenikTrasa).Radky.size(), std::size_t(radku + 1));
+}
+
+// A file whose long lines lost their ends is written over only when the user says so, and the
+// question says what would be lost.
+TEST_F(DenikZmenaOblasti, SaveAsksBeforeCuttingTheLinesOfAFileShorter)
+{
+    const QByteArray obsah = dlouhaPoznamka();
+    testsupport::writeBytes(denik(), obsah);
+    nacti();
+    EXPECT_EQ(okno->ListDenik->rowCount(), 3);
+    EXPECT_FALSE(DenikNactenCely());
+    NastavZmenuDeniku(true);
+    skript.shown.clear();
+    skript.answers = {MsgResult::No};
+    MUlozDenikClick();
+    ASSERT_EQ(skript.shown.size(), 1u);
+    EXPECT_EQ(skript.shown[0].text,
+              QStringLiteral("Soubor deníku \"Denik.dat\" nebyl načten celý. Některé jeho řádky jsou delší než 255 "
+                             "znaků a byly načteny zkrácené.\r\rPřejete si jej přesto přepsat? Konce zkrácených "
+                             "řádků budou ze souboru ztraceny."));
+    EXPECT_EQ(testsupport::readBytes(denik()), obsah);
+    skript.answers = {MsgResult::Yes};
+    MUlozDenikClick();
+    EXPECT_TRUE(DenikNactenCely());
+    EXPECT_EQ(CtiDenik(platform::IniStore(denik()), DenikTrasa).Radky.size(), 3u);
 }
 
 // The question about unsaved changes saves through the same question: a refused overwrite
