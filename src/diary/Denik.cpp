@@ -230,6 +230,7 @@ NactenyDenik CtiDenik(const platform::IniStore& ini, int klic)
     if (!vysledek.Chyba.isEmpty() || qint64(vysledek.Radky.size()) < pocet)
         vysledek.Cely = false;
     vysledek.ZkraceneRadky = ini.linesCut();
+    vysledek.VynecheneRadky = ini.linesDropped();
     return vysledek;
 }
 

@@ -62,9 +62,11 @@ struct NactenyDenik {
     // The count of rides as the file gives it, in decimal, also beyond the integer range;
     // empty when the file gives no whole number of rides.
     QString PocetVSouboru;
-    // A line of the file was longer than the reader keeps, so a value lost its end: the file
-    // must not be written over unasked either.
+    // A line of the file was longer than the reader keeps, so a value lost its end, or a line
+    // was not read at all (a repeated section or key, a line of no key): the file must not be
+    // written over unasked either.
     bool ZkraceneRadky = false;
+    bool VynecheneRadky = false;
 };
 
 // Rides that a count may name beyond the entry sections of the file: those read as empty

@@ -404,24 +404,35 @@ void IniStore::parse(const QByteArray& bytes)
                 const std::uint32_t hash = nameHash(text);
                 // The lines of a repeated section are hidden by the first one.
                 current = findSection(text, hash) == kNone ? addSection(text, hash) : kNone;
+                linesDropped_ = linesDropped_ || current == kNone;
                 continue;
             }
         }
-        if (current == kNone)
+        // From here on, a line that holds anything but blanks and is not kept is dropped.
+        const bool blank = from == to;
+        if (current == kNone) {
+            linesDropped_ = linesDropped_ || !blank;
             continue;
+        }
         const auto* eq = static_cast<const char*>(std::memchr(line, '=', std::size_t(len)));
-        if (!eq || eq == line)
+        if (!eq || eq == line) {
+            linesDropped_ = linesDropped_ || !blank;
             continue;
+        }
         qsizetype keyFrom = 0, keyTo = eq - line;
         while (keyFrom < keyTo && space(line[keyFrom]))
             ++keyFrom;
         while (keyTo > keyFrom && space(line[keyTo - 1]))
             --keyTo;
-        if (keyFrom == keyTo)
+        if (keyFrom == keyTo) {
+            linesDropped_ = true;
             continue;
+        }
         const QStringView k = decodeInto(key, line + keyFrom, keyTo - keyFrom);
-        if (findEntry(sections_[current], k) != kNone)
+        if (findEntry(sections_[current], k) != kNone) {
+            linesDropped_ = true;
             continue;
+        }
         addEntry(current, k, decodeInto(value, eq + 1, len - (eq + 1 - line)));
     }
     shrinkWhenLoose(pool_);

@@ -43,6 +43,9 @@ public:
     // Whether a line of the file was longer than a line may be and lost its end when read: a
     // save would then write the file back shorter than it was.
     bool linesCut() const { return linesCut_; }
+    // Whether a line that holds more than blanks was not kept at all (before the first
+    // section, in a repeated section, a repeated key, no key or no "="): a save would drop it.
+    bool linesDropped() const { return linesDropped_; }
 
     QString readString(const QString& section, const QString& key, const QString& def) const;
     // A value that is not a whole number gives the default.
@@ -130,6 +133,7 @@ private:
     bool changed_ = false;
     bool saveFailed_ = false; // the last save failed, and nothing changed since
     bool linesCut_ = false;
+    bool linesDropped_ = false;
 };
 
 } // namespace platform

@@ -49,6 +49,32 @@ TEST_F(IniStoreTest, ReadingEdges)
     EXPECT_EQ(ini.readString("1", "Nazev", ""), QStringLiteral("Lysá hora"));
 }
 
+// A caller that must not write over a file it could not hold whole learns whether a save would
+// write back less than the file has; blank lines, blanks and the end-of-file mark lose nothing.
+TEST_F(IniStoreTest, TellsWhetherASaveWouldWriteBackLessThanTheFileHas)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool cut, dropped;
+    } cases[] = {
+        {"kept whole", "\r\n  \r\n[S]\r\n\t\r\n k = v \r\n\x1a\r\nv=" + QByteArray(253, 'x') + "\r\n", false, false},
+        {"a line of 256 characters", "[S]\r\nv=" + QByteArray(254, 'x') + "\r\n", true, false},
+        {"a line before the first section", "; note\r\n[S]\r\nk=v\r\n", false, true},
+        {"a repeated section", "[S]\r\nk=v\r\n[s]\r\n", false, true},
+        {"a repeated key", "[S]\r\nk=v\r\nK=w\r\n", false, true},
+        {"a line with no \"=\"", "[S]\r\nk\r\n", false, true},
+        {"a line with no key", "[S]\r\n =v\r\n", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file(), c.bytes);
+        const IniStore ini(file());
+        EXPECT_EQ(ini.linesCut(), c.cut);
+        EXPECT_EQ(ini.linesDropped(), c.dropped);
+    }
+}
+
 // Files written on other systems or by editors: every line end reads alike, and a UTF-8 byte
 // order mark before the first section does not hide it.
 TEST_F(IniStoreTest, LinesEndAtCrLfLfOrALoneCrAndAByteOrderMarkIsSkipped)

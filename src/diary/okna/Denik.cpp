@@ -79,17 +79,20 @@ void prepniNaDenik()
 
 // Whether the rows hold every ride of the diary file as the file holds it, the count the file
 // gives when they do not hold every ride, and whether lines too long for the reader lost their
-// ends. A diary not read whole is written over only when the user says so.
+// ends or lines it does not read were left out. A diary not read whole is written over only
+// when the user says so.
 bool nactenCely = true;
 bool vsechnyZaznamy = true;
 bool zkraceneRadky = false;
+bool vynecheneRadky = false;
 QString pocetVSouboru;
 
-void nastavCely(bool vsechny, const QString& pocet = QString(), bool zkracene = false)
+void nastavCely(bool vsechny, const QString& pocet = QString(), bool zkracene = false, bool vynechane = false)
 {
     vsechnyZaznamy = vsechny;
     zkraceneRadky = zkracene;
-    nactenCely = vsechny && !zkracene;
+    vynecheneRadky = vynechane;
+    nactenCely = vsechny && !zkracene && !vynechane;
     pocetVSouboru = vsechny ? QString() : pocet;
 }
 
@@ -113,14 +116,19 @@ QString popisNeuplneho(bool poNacteni)
     if (zkraceneRadky)
         text += QStringLiteral(" Některé jeho řádky jsou delší než %1 znaků a byly načteny zkrácené.")
                     .arg(platform::DelkaRadkuIni);
+    if (vynecheneRadky)
+        text += QStringLiteral(" Některé jeho řádky nebyly načteny: opakují oddíl nebo klíč, stojí před "
+                               "prvním oddílem nebo nemají tvar klíč=hodnota.");
     return text;
 }
 
 // What writing over a file not read whole would lose.
 QString ztrataPrepsanim()
 {
-    return vsechnyZaznamy ? QStringLiteral("Konce zkrácených řádků budou ze souboru ztraceny.")
-                          : QStringLiteral("Záznamy, které nebyly načteny, budou ze souboru ztraceny.");
+    if (!vsechnyZaznamy)
+        return QStringLiteral("Záznamy, které nebyly načteny, budou ze souboru ztraceny.");
+    return vynecheneRadky ? QStringLiteral("Řádky, které nebyly načteny celé, budou ze souboru ztraceny.")
+                          : QStringLiteral("Konce zkrácených řádků budou ze souboru ztraceny.");
 }
 
 // The rows of the list in display order.
@@ -192,13 +200,13 @@ void NactiDenik()
     for (const RadekDeniku& r : denik.Radky)
         zarovnej(s->addRow(r.Klic, r.Sloupce));
     s->endUpdate();
-    nastavCely(denik.Cely, denik.PocetVSouboru, denik.ZkraceneRadky);
+    nastavCely(denik.Cely, denik.PocetVSouboru, denik.ZkraceneRadky, denik.VynecheneRadky);
     if (!denik.Chyba.isEmpty())
         throw platform::BrindelError(denik.Chyba);
     if (!denik.Cely)
         throw platform::BrindelError(popisNeuplneho(true) +
                                      QStringLiteral(" Počet načtených záznamů: %1.").arg(s->rowCount()));
-    if (denik.ZkraceneRadky)
+    if (!nactenCely)
         throw platform::BrindelError(popisNeuplneho(true));
 }
 

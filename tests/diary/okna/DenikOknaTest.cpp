@@ -455,6 +455,7 @@ TEST_F(DenikZmenaOblasti, EveryRideOfTheFileSurvivesTheSwitch)
         {"huge section number", obri, true},
         {"highest section number", "[Zaklad]\r\nPocet=2147483647\r\n[2147483647]\r\nTrasa=t\r\n", true},
         {"a note longer than a line may be", dlouhaPoznamka(), true},
+        {"a repeated section", jizdy(3, "3") + "[2]\r\nDatum=9.9.2009\r\n", true},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -501,6 +502,9 @@ TEST_F(DenikZmenaOblasti, TheLoadSaysWhyTheDiaryIsNotWhole)
         {dlouhaPoznamka(), DenikDatum,
          "Soubor deníku \"Denik.dat\" nebyl načten celý. Některé jeho řádky jsou delší než 255 znaků a byly načteny "
          "zkrácené."},
+        {jizdy(2, "2") + "[1]\r\nDatum=9.9.2009\r\n", DenikDatum,
+         "Soubor deníku \"Denik.dat\" nebyl načten celý. Některé jeho řádky nebyly načteny: opakují oddíl nebo klíč, "
+         "stojí před prvním oddílem nebo nemají tvar klíč=hodnota."},
         {"[Zaklad]\r\nPocet=1\r\n", DenikDatum, "Jízda v deníku nemá datum."},
     };
     for (const auto& p : pripady) {
