@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <optional>
 
 #include "platform/Convert.h"
@@ -77,21 +76,7 @@ bool jenPrazdnyDenik(const platform::IniStore& ini)
         if (nazev.compare(kZaklad, Qt::CaseInsensitive) != 0)
             jine = true;
     });
-    if (jine)
-        return false;
-    if (ini.sectionCount() > 0)
-        return true;
-    const QFileInfo f(ini.path());
-    if (!f.exists() || f.size() == 0)
-        return true;
-    // Blank lines and an end-of-file mark are no content; a few kilobytes of them are
-    // already more than an editor leaves in an empty file.
-    constexpr qint64 kNejvys = 4096;
-    const QByteArray zacatek = platform::readFile(ini.path(), kNejvys + 1);
-    if (zacatek.size() > kNejvys)
-        return false;
-    return std::all_of(zacatek.begin(), zacatek.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1a'; });
+    return !jine && !ini.linesDropped();
 }
 
 } // namespace
@@ -249,10 +234,7 @@ void UlozDenikDoSouboru(const QString& soubor, const std::vector<QStringList>& r
 {
     // The store reads the old file first; a folder or a FIFO in its place is told as a file
     // that cannot be saved, as every other save tells it, not as one that cannot be opened.
-    const QFileInfo cil(soubor);
-    if (cil.exists() && !cil.isFile())
-        throw platform::BrindelError(platform::cannotSave(
-            soubor, cil.isDir() ? platform::czechReason(EISDIR) : QStringLiteral("není to obyčejný soubor.")));
+    platform::refuseIrregularSaveTarget(soubor);
     platform::IniStore ini(soubor);
     ZapisDenik(ini, radky);
     ini.save();

@@ -227,6 +227,13 @@ QByteArray readFile(const QString& path, qint64 limit)
     return readOpened(file, limit);
 }
 
+void refuseIrregularSaveTarget(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw BrindelError(cannotSave(path, notRegular(st.st_mode)));
+}
+
 void writeFileAtomically(const QString& path, const QByteArray& bytes, bool createFolder)
 {
     // A link is followed, so the file it names is replaced and the link kept.

@@ -31,6 +31,11 @@ qint64 readOpened(QFile& file, char* data, qint64 size);
 // one fails as busy.
 void writeFileAtomically(const QString& path, const QByteArray& bytes, bool createFolder = false);
 
+// For a save that must read its file first: an existing folder, FIFO or device at `path` is
+// refused as writeFileAtomically refuses it ("Soubor … nelze uložit: …"), not as a file that
+// cannot be opened.
+void refuseIrregularSaveTarget(const QString& path);
+
 // The texts of the three failures, for callers that find a reason of their own.
 QString cannotOpen(const QString& path, const QString& reason);
 QString cannotRead(const QString& path, const QString& reason);

@@ -81,18 +81,18 @@ void prepniNaDenik()
 // gives when they do not hold every ride, and whether lines too long for the reader lost their
 // ends or lines it does not read were left out. A diary not read whole is written over only
 // when the user says so.
-bool nactenCely = true;
 bool vsechnyZaznamy = true;
 bool zkraceneRadky = false;
 bool vynecheneRadky = false;
 QString pocetVSouboru;
+
+bool nactenCely() { return vsechnyZaznamy && !zkraceneRadky && !vynecheneRadky; }
 
 void nastavCely(bool vsechny, const QString& pocet = QString(), bool zkracene = false, bool vynechane = false)
 {
     vsechnyZaznamy = vsechny;
     zkraceneRadky = zkracene;
     vynecheneRadky = vynechane;
-    nactenCely = vsechny && !zkracene && !vynechane;
     pocetVSouboru = vsechny ? QString() : pocet;
 }
 
@@ -206,21 +206,21 @@ void NactiDenik()
     if (!denik.Cely)
         throw platform::BrindelError(popisNeuplneho(true) +
                                      QStringLiteral(" Počet načtených záznamů: %1.").arg(s->rowCount()));
-    if (!nactenCely)
+    if (!nactenCely())
         throw platform::BrindelError(popisNeuplneho(true));
 }
 
-bool DenikNactenCely() { return nactenCely; }
+bool DenikNactenCely() { return nactenCely(); }
 
 void UlozDenik()
 {
-    if (nactenCely)
+    if (nactenCely())
         zapisRadky();
 }
 
 bool UlozDenikSeSvolenim()
 {
-    if (!nactenCely &&
+    if (!nactenCely() &&
         platform::DotazAnoNe(popisNeuplneho(false) +
                              QStringLiteral("\r\rPřejete si jej přesto přepsat? ") + ztrataPrepsanim()) !=
             platform::MsgResult::Yes)
